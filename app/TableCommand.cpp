@@ -1,0 +1,277 @@
+#include "TableCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include "calc/DisplayForm.h"
+#include "calc/Exceptions.h"
+#include "calc/GridPlaceholders.h"
+#include "calc/Messages.h"
+
+namespace tellarby {
+
+namespace {
+
+double number(const std::string& option, const std::string& text) {
+    try {
+        return parseDisplay(text, ".");
+    } catch (const EConvertError&) {
+        throw UsageError{option + ": '" + text + "' is not a number"};
+    }
+}
+
+// A figure as its entry field would hold it: formatted with the field's
+// decimals and read back.
+double asField(double value, int decimals) {
+    return parseDisplay(formatDisplay(value, decimals, "."), ".");
+}
+
+int stepIndex(const std::string& option, const std::string& text,
+              const std::array<const char*, 9>& table) {
+    const double wanted = number(option, text);
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+        if (parseDisplay(table[i], ".") == wanted) return i;
+    }
+    std::string list;
+    for (const char* step : table) list += (list.empty() ? "" : ", ") + std::string(step);
+    throw UsageError{option + ": '" + text + "' is not one of " + list};
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    static const char* hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string csvField(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Width on a terminal: UTF-8 continuation bytes take no column.
+std::size_t columns(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+class FigureInputs : public SpreadInputs {
+public:
+    FigureInputs(TableOptions& options, std::ostream& err) : options_(options), err_(err) {}
+    double loan() override { return options_.loan; }
+    double years() override { return options_.years; }
+    double rate() override { return options_.rate; }
+    double payment() override { return options_.payment; }
+    int loanStepIndex() override { return options_.loanStep; }
+    int rateStepIndex() override { return options_.rateStep; }
+    int paymentStepIndex() override { return options_.paymentStep; }
+    void resetYearsTo30() override { options_.years = 30; }
+    void showYearsMessage(const std::string& message) override { err_ << message << '\n'; }
+
+private:
+    TableOptions& options_;
+    std::ostream& err_;
+};
+
+// The message box turns each line-feed, carriage-return pair into a line break.
+std::string plainLines(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == '\r') ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "Usage: tellarby-table [options]\n"
+           "Prints the spread table of a level-payment loan.\n"
+           "\n"
+           "  --mode payments|loans|rates   what the table's body holds (default payments)\n"
+           "  --loan AMOUNT                 loan amount (default 100000)\n"
+           "  --years N                     term in whole years (default 30)\n"
+           "  --rate PERCENT                annual interest rate (default 8.75)\n"
+           "  --payment AMOUNT              monthly payment (default 786.7)\n"
+           "  --loan-step S                 100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000 (default 1000)\n"
+           "  --rate-step S                 .10, .125, .20, .25, .333, .375, .5, .75, 1.0 (default .25)\n"
+           "  --payment-step S              10, 25, 50, 75, 100, 125, 150, 175, 200 (default 75)\n"
+           "  --format text|csv|json        output format (default text)\n"
+           "  --pdf FILE                    also write the payment chart to FILE as PDF\n"
+           "  --help                        this text\n"
+           "\n"
+           "Money follows the regional settings of LC_ALL, LC_MONETARY; LC_ALL=C gives US style.\n"
+           "Exit status: 0 table printed, 1 no valid table for these figures, 2 bad usage.\n";
+}
+
+std::string modeName(CalcMode mode) {
+    switch (mode) {
+        case CalcMode::Loans: return "loans";
+        case CalcMode::Rates: return "rates";
+        default: return "payments";
+    }
+}
+
+TableOptions parseTableArguments(const std::vector<std::string>& args) {
+    TableOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i], value;
+        bool inlineValue = false;
+        if (const std::size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = option.substr(eq + 1);
+            option = option.substr(0, eq);
+            inlineValue = true;
+        }
+        if (option == "--help" || option == "-h") {
+            o.help = true;
+            continue;
+        }
+        static const std::vector<std::string> known = {
+            "--mode", "--loan", "--years", "--rate", "--payment", "--loan-step",
+            "--rate-step", "--payment-step", "--format", "--pdf"};
+        if (std::find(known.begin(), known.end(), option) == known.end()) {
+            throw UsageError{option + ": unknown option (see --help)"};
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) throw UsageError{option + ": missing value"};
+            value = args[++i];
+        }
+        if (option == "--mode") {
+            if (value == "payments") o.mode = CalcMode::Payments;
+            else if (value == "loans") o.mode = CalcMode::Loans;
+            else if (value == "rates") o.mode = CalcMode::Rates;
+            else throw UsageError{"--mode: '" + value + "' is not one of payments, loans, rates"};
+        } else if (option == "--format") {
+            if (value == "text") o.format = TableFormat::Text;
+            else if (value == "csv") o.format = TableFormat::Csv;
+            else if (value == "json") o.format = TableFormat::Json;
+            else throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
+        } else if (option == "--loan") {
+            o.loan = asField(number(option, value), 2);
+        } else if (option == "--years") {
+            o.years = asField(number(option, value), 0);
+        } else if (option == "--rate") {
+            o.rate = asField(number(option, value), 3);
+        } else if (option == "--payment") {
+            o.payment = asField(number(option, value), 2);
+        } else if (option == "--loan-step") {
+            o.loanStep = stepIndex(option, value, kLoanSteps);
+        } else if (option == "--rate-step") {
+            o.rateStep = stepIndex(option, value, kRateSteps);
+        } else if (option == "--payment-step") {
+            o.paymentStep = stepIndex(option, value, kPaymentSteps);
+        } else if (option == "--pdf") {
+            if (value.empty()) throw UsageError{"--pdf: missing file name"};
+            o.pdfFile = value;
+        }
+    }
+    return o;
+}
+
+std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format) {
+    std::ostringstream out;
+    switch (format) {
+        case TableFormat::Json: {
+            out << "{\"mode\": " << jsonString(modeName(mode)) << ", \"cells\": [";
+            for (int r = 0; r < kGridRows; ++r) {
+                out << (r ? ", [" : "[");
+                for (int c = 0; c < kGridColumns; ++c) out << (c ? ", " : "") << jsonString(grid.cells[r][c]);
+                out << "]";
+            }
+            out << "]}\n";
+            break;
+        }
+        case TableFormat::Csv:
+            for (const auto& row : grid.cells) {
+                for (int c = 0; c < kGridColumns; ++c) out << (c ? "," : "") << csvField(row[c]);
+                out << "\r\n";
+            }
+            break;
+        case TableFormat::Text: {
+            std::array<std::size_t, kGridColumns> width{};
+            for (const auto& row : grid.cells) {
+                for (int c = 0; c < kGridColumns; ++c) width[c] = std::max(width[c], columns(trimmed(row[c])));
+            }
+            for (const auto& row : grid.cells) {
+                std::string line;
+                for (int c = 0; c < kGridColumns; ++c) {
+                    const std::string cell = trimmed(row[c]);
+                    const std::string pad(width[c] - columns(cell), ' ');
+                    // The row headings read left to right; figures line up on the right.
+                    line += c == 0 ? cell + pad : "  " + pad + cell;
+                }
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                out << line << '\n';
+            }
+            break;
+        }
+    }
+    return out.str();
+}
+
+int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const RegionalSettings& settings, ChartWriter writeChart) {
+    TableOptions options;
+    try {
+        options = parseTableArguments(args);
+    } catch (const UsageError& e) {
+        err << "tellarby-table: " << e.message << '\n';
+        return 2;
+    }
+    if (options.help) {
+        out << usageText();
+        return 0;
+    }
+    GridTexts grid;
+    writePlaceholders(options.mode, grid);
+    try {
+        FigureInputs inputs(options, err);
+        CalculateSpreadTable(options.mode, inputs, grid, settings);
+    } catch (const EMathError&) {
+        err << plainLines(kMathErrorMessage) << '\n';
+        return 1;
+    }
+    if (!options.pdfFile.empty()) {
+        if (writeChart == nullptr) {
+            err << "tellarby-table: --pdf: this build cannot write charts\n";
+            return 2;
+        }
+        if (const std::string problem = writeChart(grid, options, settings); !problem.empty()) {
+            err << "tellarby-table: --pdf: " << problem << '\n';
+            return 2;
+        }
+    }
+    out << renderTable(grid, options.mode, options.format);
+    return 0;
+}
+
+}  // namespace tellarby
