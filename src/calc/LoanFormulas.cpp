@@ -121,8 +121,11 @@ Real48 CalcIR(Real48 P, Real48 Q, Real48 A, std::int32_t n) {
     // The iteration stops on its step size and may stall (0 is a fixed point
     // of it), so its last iterate is only a start: solve for the rate that
     // reproduces the payment exactly.
+    // A rate above −100 % a month exists only for a loan and payment of the
+    // same sign (the annuity factor is positive).
+    if (pmt == 0.0L || periods < 1.0L) throw EInvalidOp();
     const long double target = div(loan, pmt);
-    if (!(target > 0.0L) || periods < 1.0L) throw EInvalidOp();  // no rate above −100 % a month
+    if (!(target > 0.0L)) throw EInvalidOp();
     const long double start = x > -1.0L ? std::log1p(x) : 0.0L;
     const long double u = solveRate(target, periods, std::isfinite(start) ? start : 0.0L);
     const long double monthly = std::expm1(u);

@@ -1,0 +1,257 @@
+#include "calc/SpreadTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/Exceptions.h"
+#include "calc/GridPlaceholders.h"
+
+namespace {
+
+using namespace tellarby;
+
+// Figures as the window's fields would give them, with a log of what was
+// read, so the reading order and the zero-term handling can be checked.
+struct Figures : SpreadInputs {
+    double loanValue = 100000, yearsValue = 30, rateValue = 8.75, paymentValue = 786.7;
+    int loanStep = 3, rateStep = 3, paymentStep = 3;
+    std::string unreadable;  // the figure whose text is not a number
+    std::vector<std::string> log;
+
+    double read(const std::string& name, double value) {
+        log.push_back(name);
+        if (name == unreadable) throw EConvertError("'x' is not a valid floating point value");
+        return value;
+    }
+    double loan() override { return read("loan", loanValue); }
+    double years() override { return read("years", yearsValue); }
+    double rate() override { return read("rate", rateValue); }
+    double payment() override { return read("payment", paymentValue); }
+    int loanStepIndex() override { return loanStep; }
+    int rateStepIndex() override { return rateStep; }
+    int paymentStepIndex() override { return paymentStep; }
+    void resetYearsTo30() override {
+        log.push_back("years:=30");
+        yearsValue = 30;
+    }
+    void showYearsMessage(const std::string& message) override { log.push_back("message:" + message); }
+};
+
+// A grid that remembers the order of writes.
+struct RecordingGrid : GridTexts {
+    std::vector<std::pair<int, int>> order;
+    void setCell(int column, int row, const std::string& text) override {
+        order.emplace_back(column, row);
+        GridTexts::setCell(column, row, text);
+    }
+};
+
+GridTexts compute(CalcMode mode, Figures figures = {}) {
+    GridTexts grid;
+    writePlaceholders(mode, grid);
+    CalculateSpreadTable(mode, figures, grid, RegionalSettings::unitedStates());
+    return grid;
+}
+
+std::vector<std::string> columnHeadings(const GridTexts& g) {
+    return {g.cells[0].begin() + 1, g.cells[0].end()};
+}
+
+TEST(SpreadTable, DefaultPaymentsTable) {
+    const GridTexts g = compute(CalcMode::Payments);
+    EXPECT_EQ((std::vector<std::string>{"  8%", "  8.25%", "  8.5%", "  8.75%", "  9%", "  9.25%", "  9.5%"}),
+              columnHeadings(g));
+    EXPECT_EQ(" $95,000", g.cells[1][0]);
+    EXPECT_EQ(" $100,000", g.cells[6][0]);
+    EXPECT_EQ(" $105,000", g.cells[11][0]);
+    EXPECT_EQ(" $786.70", g.cells[6][4]);
+    EXPECT_EQ(" $697.08", g.cells[1][1]);
+    EXPECT_EQ(" $882.90", g.cells[11][7]);
+    EXPECT_EQ(" Loan / Rate", g.cells[0][0]);  // the corner is the reset's
+}
+
+TEST(SpreadTable, DefaultLoansTable) {
+    const GridTexts g = compute(CalcMode::Loans);
+    EXPECT_EQ(" $411.70", g.cells[1][0]);
+    EXPECT_EQ(" $1,161.70", g.cells[11][0]);
+    EXPECT_EQ(" $100,000", g.cells[6][4]);
+    EXPECT_EQ(" $56,108", g.cells[1][1]);
+    EXPECT_EQ("  8.75%", g.cells[0][4]);
+}
+
+TEST(SpreadTable, DefaultRatesTable) {
+    const GridTexts g = compute(CalcMode::Rates);
+    EXPECT_EQ("  $561.70", g.cells[0][1]);
+    EXPECT_EQ("  $1,011.70", g.cells[0][7]);
+    EXPECT_EQ(" 8.750%", g.cells[6][4]);
+    EXPECT_EQ(" 5.871%", g.cells[1][1]);
+}
+
+TEST(SpreadTable, RatesPaymentHeadingsShowFullCents) {
+    Figures f;
+    f.paymentValue = 1234.56;
+    f.paymentStep = 0;
+    EXPECT_EQ("  $1,234.56", compute(CalcMode::Rates, f).cells[0][4]);
+    f.paymentValue = 100000;
+    EXPECT_EQ("  $100,000.00", compute(CalcMode::Rates, f).cells[0][4]);
+}
+
+TEST(SpreadTable, DecimalRateStepIsNotOneThird) {
+    Figures f;
+    f.rateStep = 4;  // .333
+    EXPECT_EQ((std::vector<std::string>{"  7.751%", "  8.084%", "  8.417%", "  8.75%", "  9.083%", "  9.416%",
+                                        "  9.749%"}),
+              columnHeadings(compute(CalcMode::Payments, f)));
+}
+
+TEST(SpreadTable, WritesHeadingsThenBodyColumnByColumn) {
+    Figures f;
+    RecordingGrid grid;
+    CalculateSpreadTable(CalcMode::Payments, f, grid, RegionalSettings::unitedStates());
+    std::vector<std::pair<int, int>> expected;
+    for (int c = 1; c <= 7; ++c) expected.emplace_back(c, 0);
+    for (int r = 1; r <= 11; ++r) expected.emplace_back(0, r);
+    for (int c = 1; c <= 7; ++c)
+        for (int r = 1; r <= 11; ++r) expected.emplace_back(c, r);
+    EXPECT_EQ(expected, grid.order);
+}
+
+TEST(SpreadTable, ReadingOrderPerMode) {
+    const std::vector<std::pair<CalcMode, std::vector<std::string>>> cases = {
+        {CalcMode::Payments, {"loan", "years", "rate"}},
+        {CalcMode::Loans, {"rate", "years", "payment"}},
+        {CalcMode::Rates, {"loan", "years", "payment"}}};
+    for (const auto& [mode, order] : cases) {
+        Figures f;
+        compute(mode, f);
+        GridTexts g;
+        CalculateSpreadTable(mode, f, g, RegionalSettings::unitedStates());
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_EQ(order, f.log);
+    }
+}
+
+TEST(SpreadTable, UnreadableFigureStopsBeforeAnyCell) {
+    Figures f;
+    f.unreadable = "rate";
+    f.yearsValue = 0;
+    RecordingGrid grid;
+    EXPECT_THROW(CalculateSpreadTable(CalcMode::Payments, f, grid, RegionalSettings::unitedStates()),
+                 EConvertError);
+    EXPECT_TRUE(grid.order.empty());
+    // In Payments mode the zero-term check comes before the rate is read.
+    EXPECT_EQ((std::vector<std::string>{"loan", "years", "years:=30",
+                                        std::string("message:") + kYearsMessage, "rate"}),
+              f.log);
+}
+
+TEST(SpreadTable, FractionalTermIsNotAWholeNumber) {
+    Figures f;
+    f.yearsValue = 30.5;
+    RecordingGrid grid;
+    EXPECT_THROW(CalculateSpreadTable(CalcMode::Loans, f, grid, RegionalSettings::unitedStates()),
+                 EConvertError);
+    EXPECT_TRUE(grid.order.empty());
+}
+
+TEST(SpreadTable, ZeroOrNegativeTermTakesThirtyYearsAfterOneMessage) {
+    const GridTexts thirty = compute(CalcMode::Payments);
+    for (double years : {0.0, -5.0}) {
+        Figures f;
+        f.yearsValue = years;
+        GridTexts g;
+        writePlaceholders(CalcMode::Payments, g);
+        CalculateSpreadTable(CalcMode::Payments, f, g, RegionalSettings::unitedStates());
+        SCOPED_TRACE(years);
+        EXPECT_EQ(thirty.cells, g.cells);
+        EXPECT_EQ(30, f.yearsValue);
+        EXPECT_EQ(1, std::count(f.log.begin(), f.log.end(), std::string("message:") + kYearsMessage));
+    }
+}
+
+TEST(SpreadTable, TermMonthsOverflowRaises) {
+    EXPECT_EQ(360, termMonths(30, RegionalSettings::unitedStates()));
+    EXPECT_EQ(12 * 178956970, termMonths(178956970, RegionalSettings::unitedStates()));
+    EXPECT_THROW(termMonths(178956971, RegionalSettings::unitedStates()), EOverflow);
+    EXPECT_THROW(termMonths(999999999, RegionalSettings::unitedStates()), EOverflow);
+    EXPECT_THROW(termMonths(1e20, RegionalSettings::unitedStates()), EConvertError);  // "1E20"
+}
+
+TEST(SpreadTable, ZeroLoanInRatesFailsAtFirstBodyCellAfterHeadings) {
+    Figures f;
+    f.loanValue = 5000;  // row 1: 5000 − 5 × 1000 = 0
+    RecordingGrid grid;
+    EXPECT_THROW(CalculateSpreadTable(CalcMode::Rates, f, grid, RegionalSettings::unitedStates()),
+                 EZeroDivide);
+    EXPECT_EQ(18u, grid.order.size());  // every heading, no body cell
+    EXPECT_EQ(" $0", grid.cells[1][0]);
+}
+
+TEST(SpreadTable, ExactZeroRateColumnUsesZeroRateBranch) {
+    Figures f;
+    f.rateValue = 0.5;
+    f.rateStep = 3;  // .25: column 2 is 0.5 − 2 × .25
+    const GridTexts g = compute(CalcMode::Payments, f);
+    EXPECT_EQ("  0%", g.cells[0][2]);
+    EXPECT_EQ(" $263.89", g.cells[1][2]);  // 95,000 / 360
+}
+
+TEST(SpreadTable, SpreadValuesThatCancelAreExactlyZero) {
+    struct Case {
+        double rate;
+        int step;
+        int column;
+    };
+    for (const Case c : {Case{0.3, 0, 1}, Case{0.6, 2, 1}, Case{0.999, 4, 1}}) {
+        Figures f;
+        f.rateValue = c.rate;
+        f.rateStep = c.step;
+        SCOPED_TRACE(c.rate);
+        const GridTexts payments = compute(CalcMode::Payments, f);
+        EXPECT_EQ("  0%", payments.cells[0][c.column]);
+        EXPECT_EQ(" $263.89", payments.cells[1][c.column]);
+        const GridTexts loans = compute(CalcMode::Loans, f);
+        EXPECT_EQ("  0%", loans.cells[0][c.column]);
+        EXPECT_EQ(" $148,212", loans.cells[1][c.column]);  // 411.70 × 360
+    }
+    Figures near;
+    near.rateValue = 0.25;
+    near.rateStep = 0;
+    EXPECT_EQ("  -0.05%", compute(CalcMode::Payments, near).cells[0][1]);
+}
+
+TEST(SpreadTable, StepIndexOutsideTheListIsRejected) {
+    Figures f;
+    f.loanStep = 9;
+    GridTexts g;
+    EXPECT_THROW(CalculateSpreadTable(CalcMode::Payments, f, g, RegionalSettings::unitedStates()),
+                 std::out_of_range);
+}
+
+TEST(GridPlaceholders, ResetTextsPerMode) {
+    GridTexts g;
+    g.cells[5][5] = "stale";
+    writePlaceholders(CalcMode::Payments, g);
+    EXPECT_EQ(" Loan / Rate", g.cells[0][0]);
+    EXPECT_EQ(" $95,000.00", g.cells[1][0]);
+    EXPECT_EQ(" $105,000.00", g.cells[11][0]);
+    EXPECT_EQ("8.00%", g.cells[0][1]);
+    EXPECT_EQ("9.50%", g.cells[0][7]);
+    for (int r = 1; r < kGridRows; ++r)
+        for (int c = 1; c < kGridColumns; ++c) EXPECT_EQ("", g.cells[r][c]);
+
+    writePlaceholders(CalcMode::Loans, g);
+    EXPECT_EQ(" Pmt / Rate", g.cells[0][0]);
+    EXPECT_EQ(" 7.50%", g.cells[1][0]);
+    EXPECT_EQ("10.00%", g.cells[11][0]);  // the one label without a leading blank
+    EXPECT_EQ("$650.00", g.cells[0][1]);
+
+    writePlaceholders(CalcMode::Rates, g);
+    EXPECT_EQ(" Loan / Pmt", g.cells[0][0]);
+    EXPECT_EQ(" $100,000.00", g.cells[6][0]);
+    EXPECT_EQ("$950.00", g.cells[0][7]);
+}
+
+}  // namespace
