@@ -31,11 +31,11 @@ function(tellarby_tests prefix)
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(ARG_QT)
       target_link_libraries(${exe} PRIVATE ${ARG_LINK} tellarby_qt_test_main GTest::gtest GTest::gmock Qt6::Test)
-      gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
+      gtest_discover_tests(${exe} TEST_PREFIX "${exe}." DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
     else()
       target_link_libraries(${exe} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
-      gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
+      gtest_discover_tests(${exe} TEST_PREFIX "${exe}." DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
     endif()
   endforeach()

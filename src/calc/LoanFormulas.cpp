@@ -30,6 +30,32 @@ long double annuity(long double u, long double n) {
     return -std::expm1(-n * u) / std::expm1(u);
 }
 
+// Newton's method on f(u) = annuity(u) − target. The annuity factor is a
+// sum of decreasing exponentials, so f is convex and decreasing: after the
+// first step every iterate lies left of the root and they climb to it
+// monotonically. Returns false where a step leaves the extended range or
+// convergence is slow; the bracketing search then takes over.
+bool newtonRate(long double target, long double n, long double& u) {
+    for (int step = 0; step < 40; ++step) {
+        const long double em = std::expm1(-n * u), ep = std::expm1(u);
+        long double value, slope;
+        if (std::fabs(n * u) < 1e-7L) {
+            value = u == 0.0L ? n : -em / ep;
+            slope = -n * (n + 1) / 2;  // the slope at u = 0; close enough here
+        } else {
+            value = -em / ep;
+            slope = (n * (1 + em) * ep + em * (1 + ep)) / (ep * ep);
+        }
+        const long double delta = (value - target) / slope;
+        if (!std::isfinite(delta) || !(slope < 0.0L)) return false;
+        u -= delta;
+        if (std::fabs(delta) <= 4.0L * std::numeric_limits<long double>::epsilon() * std::fabs(u) + 1e-30L) {
+            return std::isfinite(u);
+        }
+    }
+    return false;
+}
+
 // Finds u with annuity(u) = target (> 0): widens a bracket around the start
 // until it holds the root, then narrows it by regula falsi with the Illinois
 // correction (bisection where a secant step is unusable), to the last bits
@@ -126,8 +152,10 @@ Real48 CalcIR(Real48 P, Real48 Q, Real48 A, std::int32_t n) {
     if (pmt == 0.0L || periods < 1.0L) throw EInvalidOp();
     const long double target = div(loan, pmt);
     if (!(target > 0.0L)) throw EInvalidOp();
-    const long double start = x > -1.0L ? std::log1p(x) : 0.0L;
-    const long double u = solveRate(target, periods, std::isfinite(start) ? start : 0.0L);
+    long double start = x > -1.0L ? std::log1p(x) : 0.0L;
+    if (!std::isfinite(start)) start = 0.0L;
+    long double u = start;
+    if (!newtonRate(target, periods, u)) u = solveRate(target, periods, start);
     const long double monthly = std::expm1(u);
     return Real48::store(mul(mul(monthly, 1200000.0L), kMilli));
 }

@@ -1,19 +1,81 @@
 #include "calc/NumberToText.h"
 
+#include "calc/ExtendedBits.h"
 #include "calc/NumberToTextDetail.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace tellarby {
+
+namespace {
+
+constexpr unsigned __int128 kTen18 = 1000000000000000000ULL;
+
+// Exact 18-digit form by integer arithmetic for magnitudes from about 0.1
+// to 9E18, which covers nearly every figure of a table: x = M × 2^q is
+// scaled by 10^k and shifted, the remainder deciding the rounding (half to
+// even). Returns false where the range does not allow it.
+bool fastDecimalForm18(long double magnitude, DecimalForm& form) {
+    static constexpr std::uint64_t kPowers[20] = {
+        1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+        1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+        100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+        1000000000000000000ULL, 10000000000000000000ULL};
+    if (magnitude < std::numeric_limits<long double>::min()) return false;
+    const detail::ExtendedParts parts = detail::partsOf(magnitude);
+    const int shift = 63 - parts.exponent;  // x = M / 2^shift
+    if (shift <= 0 || shift > 127) return false;
+
+    // log10(2) ≈ 0.30103: a first guess at the digits before the point.
+    int E = static_cast<int>(std::floor((parts.exponent + 1) * 0.30102999566398120)) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 18 - E;
+        if (k < 0 || k > 19) return false;
+        const unsigned __int128 product = static_cast<unsigned __int128>(parts.significand) * kPowers[k];
+        const unsigned __int128 whole = product >> shift;
+        if (whole >= kTen18) {  // the guess at E was one too small
+            ++E;
+            continue;
+        }
+        if (whole < kTen18 / 10) {  // one too large
+            --E;
+            continue;
+        }
+        auto n = static_cast<std::uint64_t>(whole);
+        const unsigned __int128 remainder = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (n & 1))) ++n;
+        if (n == kPowers[18]) {
+            n = kPowers[17];
+            ++E;
+        }
+        char digits[18];
+        for (int i = 17; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        int length = 18;
+        while (length > 0 && digits[length - 1] == '0') --length;
+        form.digits.assign(digits, length);
+        form.exponent = E;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 DecimalForm decimalForm18(long double value) {
     DecimalForm form;
     if (value == 0.0L || !std::isfinite(value)) return form;
     form.negative = std::signbit(value);
+    if (fastDecimalForm18(std::fabs(value), form)) return form;
     // to_chars is correctly rounded (to nearest, ties to even) and ignores the
     // C locale: "d.ddddddddddddddddde±x" carries exactly 18 significant digits.
     char buffer[64];
@@ -93,10 +155,10 @@ void fixedParts(const DecimalForm& f, int digits, std::string& integer, std::str
     const int E = f.exponent;
     const std::string& d = f.digits;
     if (E <= 0 || d.empty()) {
-        integer = "0";
+        integer.assign(1, '0');
     } else {
         integer = d.substr(0, std::min<std::size_t>(E, d.size()));
-        integer.append(E - integer.size(), '0');
+        integer.resize(static_cast<std::size_t>(E), '0');
     }
     fraction.clear();
     if (digits <= 0) return;

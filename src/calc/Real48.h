@@ -37,7 +37,8 @@ private:
     Bytes bytes_{};
 };
 
-// Shorthand for the round trip that every store point of the formulas performs.
-inline long double round48(long double value) { return Real48::store(value).load(); }
+// The value a store then a load gives, without building the bytes: what
+// every store point of the formulas performs. Raises as store() does.
+long double round48(long double value);
 
 }  // namespace tellarby

@@ -1,0 +1,50 @@
+// Whole tables, texts included, as one recalculation of the window does.
+#include <benchmark/benchmark.h>
+
+#include "calc/GridPlaceholders.h"
+#include "calc/SpreadTable.h"
+
+namespace {
+
+using namespace tellarby;
+
+struct Figures : SpreadInputs {
+    double loanValue = 100000, yearsValue = 30, rateValue = 8.75, paymentValue = 786.7;
+    double loan() override { return loanValue; }
+    double years() override { return yearsValue; }
+    double rate() override { return rateValue; }
+    double payment() override { return paymentValue; }
+    int loanStepIndex() override { return kDefaultStepIndex; }
+    int rateStepIndex() override { return kDefaultStepIndex; }
+    int paymentStepIndex() override { return kDefaultStepIndex; }
+    void resetYearsTo30() override {}
+    void showYearsMessage(const std::string&) override {}
+};
+
+void table(benchmark::State& state, CalcMode mode, Figures figures) {
+    GridTexts grid;
+    const RegionalSettings settings = RegionalSettings::unitedStates();
+    for (auto _ : state) {
+        CalculateSpreadTable(mode, figures, grid, settings);
+        benchmark::DoNotOptimize(grid.cells[6][4].data());
+    }
+}
+
+void PaymentsTable(benchmark::State& state) { table(state, CalcMode::Payments, {}); }
+void LoansTable(benchmark::State& state) { table(state, CalcMode::Loans, {}); }
+void RatesTable(benchmark::State& state) { table(state, CalcMode::Rates, {}); }
+// A one-year term with payments near 8.75 % of the loan: the iteration
+// never settles and every cell runs all its updates before the solve.
+void WorstRatesTable(benchmark::State& state) {
+    Figures f;
+    f.yearsValue = 1;
+    f.paymentValue = 8750;
+    table(state, CalcMode::Rates, f);
+}
+
+BENCHMARK(PaymentsTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoansTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RatesTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorstRatesTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
