@@ -68,24 +68,24 @@ std::string text(Real48 value, const Format& f, const RegionalSettings& settings
 
 int termMonths(double years, const RegionalSettings& settings) {
     const std::string text = NumberToText(years, FloatFormat::General, 15, 0, settings);
+    auto notWhole = [&] { return EConvertError("'" + text + "' is not a valid integer value"); };
+    // A term too large for its text to be written out ("1E20") is a month
+    // count beyond 32 bits, not a malformed number.
+    if (text.find('E') != std::string::npos) {
+        if (std::fabs(years) >= 1.0) throw EOverflow();
+        throw notWhole();
+    }
     // Read back as a whole number, the way an integer field would take it.
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
-    if (i == text.size()) throw EConvertError("'" + text + "' is not a valid integer value");
+    if (negative) ++i;
+    if (i == text.size()) throw notWhole();
     std::int64_t whole = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9' || whole > (std::int64_t{1} << 32)) {
-            throw EConvertError("'" + text + "' is not a valid integer value");
-        }
-        whole = whole * 10 + (text[i] - '0');
+        if (text[i] < '0' || text[i] > '9') throw notWhole();
+        whole = whole * 10 + (text[i] - '0');  // at most 15 digits: no overflow
     }
-    if (negative) whole = -whole;
-    if (whole < std::numeric_limits<std::int32_t>::min() ||
-        whole > std::numeric_limits<std::int32_t>::max()) {
-        throw EConvertError("'" + text + "' is not a valid integer value");
-    }
-    const std::int64_t months = whole * 12;
+    const std::int64_t months = (negative ? -whole : whole) * 12;
     if (months < std::numeric_limits<std::int32_t>::min() ||
         months > std::numeric_limits<std::int32_t>::max()) {
         throw EOverflow();

@@ -63,7 +63,7 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
                           const RegionalSettings& settings);
 
 // The number of months for a term in years, as the table takes it: the term's
-// general-style text read as a 32-bit integer, times 12. Raises EConvertError
+// general-style text read as a whole number, times 12. Raises EConvertError
 // for a term that is not a whole number and EOverflow when the month count
 // does not fit 32 bits. Does not apply the zero-term rule.
 int termMonths(double years, const RegionalSettings& settings);

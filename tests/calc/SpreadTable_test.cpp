@@ -176,7 +176,10 @@ TEST(SpreadTable, TermMonthsOverflowRaises) {
     EXPECT_EQ(12 * 178956970, termMonths(178956970, RegionalSettings::unitedStates()));
     EXPECT_THROW(termMonths(178956971, RegionalSettings::unitedStates()), EOverflow);
     EXPECT_THROW(termMonths(999999999, RegionalSettings::unitedStates()), EOverflow);
-    EXPECT_THROW(termMonths(1e20, RegionalSettings::unitedStates()), EConvertError);  // "1E20"
+    EXPECT_THROW(termMonths(1e20, RegionalSettings::unitedStates()), EOverflow);  // "1E20"
+    EXPECT_EQ(-360, termMonths(-30, RegionalSettings::unitedStates()));
+    EXPECT_THROW(termMonths(2.5, RegionalSettings::unitedStates()), EConvertError);
+    EXPECT_THROW(termMonths(1e-7, RegionalSettings::unitedStates()), EConvertError);
 }
 
 TEST(SpreadTable, ZeroLoanInRatesFailsAtFirstBodyCellAfterHeadings) {

@@ -1,0 +1,66 @@
+// Any figures, steps and mode: a full table or an arithmetic exception;
+// never another exception, never NaN or infinity in a text.
+#include <cstdlib>
+#include <string>
+
+#include "FuzzInput.h"
+#include "calc/DisplayForm.h"
+#include "calc/Exceptions.h"
+#include "calc/SpreadTable.h"
+
+using namespace tellarby;
+
+namespace {
+
+// A figure as its entry field holds it: formatted with its decimals, read back.
+double field(double v, int decimals) {
+    if (!std::isfinite(v)) v = 0;
+    return parseDisplay(formatDisplay(v, decimals, "."), ".");
+}
+
+struct Inputs : SpreadInputs {
+    double l, y, r, p;
+    int ls, rs, ps;
+    double loan() override { return l; }
+    double years() override { return y; }
+    double rate() override { return r; }
+    double payment() override { return p; }
+    int loanStepIndex() override { return ls; }
+    int rateStepIndex() override { return rs; }
+    int paymentStepIndex() override { return ps; }
+    void resetYearsTo30() override { y = 30; }
+    void showYearsMessage(const std::string&) override {}
+};
+
+struct CheckingSink : CellSink {
+    int written = 0;
+    void setCell(int column, int row, const std::string& text) override {
+        if (column < 0 || column > 7 || row < 0 || row > 11) std::abort();
+        for (const char* bad : {"nan", "NAN", "inf", "INF"})
+            if (text.find(bad) != std::string::npos) std::abort();
+        ++written;
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput in(data, size);
+    Inputs f;
+    const auto mode = static_cast<CalcMode>(in.takeInt(0, 2));
+    f.l = field(in.take<double>(), 2);
+    f.y = field(in.take<double>(), 0);
+    f.r = field(in.take<double>(), 3);
+    f.p = field(in.take<double>(), 2);
+    f.ls = in.takeInt(0, 8);
+    f.rs = in.takeInt(0, 8);
+    f.ps = in.takeInt(0, 8);
+    CheckingSink sink;
+    try {
+        CalculateSpreadTable(mode, f, sink, RegionalSettings::unitedStates());
+        if (sink.written != 95) std::abort();
+    } catch (const EMathError&) {
+        if (sink.written >= 95) std::abort();
+    }
+    return 0;
+}
