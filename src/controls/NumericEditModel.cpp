@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/DisplayForm.h"
+#include "calc/Exceptions.h"
 
 namespace tellarby {
 
@@ -151,7 +152,24 @@ void NumericEditModel::insert(char16_t key) {
     if (maxLength_ > 0 && length - selLength_ + 1 > maxLength_) return;
     std::u16string text = text_;
     text.replace(selStart_, selLength_, 1, key);
+    // The field shows figures to 18 significant digits, so a digit that would
+    // grow the integer part past 18 is refused rather than lost later; and a
+    // digit that would take the figure out of the range of a number at all
+    // (possible only after a huge Value) is refused too.
+    const int integerDigits = integerDigitCount(text);
+    if (integerDigits > kMaxIntegerDigits && integerDigits > integerDigitCount(text_)) return;
+    try {
+        parse(text, separator_);
+    } catch (const EConvertError&) {
+        return;
+    }
     assign(std::move(text), selStart_ + 1, 0);
+}
+
+int NumericEditModel::integerDigitCount(std::u16string_view text) const {
+    const std::size_t end = decimals_ > 0 ? text.find(separator_) : text.size();
+    return static_cast<int>(std::count_if(text.begin(), text.begin() + std::min(end, text.size()),
+                                          [](char16_t c) { return c >= u'0' && c <= u'9'; }));
 }
 
 void NumericEditModel::character(char16_t key) {

@@ -117,6 +117,8 @@ private:
     void assign(std::u16string text, int selStart, int selLength);
     // The native edit's own typing: the key replaces the selection.
     void insert(char16_t key);
+    int integerDigitCount(std::u16string_view text) const;
+    static constexpr int kMaxIntegerDigits = 18;
 
     Host* host_;
     std::u16string text_;

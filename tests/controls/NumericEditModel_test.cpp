@@ -358,6 +358,30 @@ TEST(NumericEditModel, MaxLengthLimitsInsertionsOnly) {
     EXPECT_EQ(narrow(field.model.text()), "1234567.00") << "a value is not cut short";
 }
 
+TEST(NumericEditModel, IntegerPartStopsGrowingAtEighteenDigits) {
+    Field field(2, "12345678901234567|.00");
+    field.model.character(u'8');
+    EXPECT_EQ(marked(field.model), "123456789012345678|.00");
+    field.model.character(u'9');
+    EXPECT_EQ(marked(field.model), "123456789012345678|.00") << "a 19th integer digit is refused";
+    field.model.setCaret(0);
+    field.model.character(u'9');
+    EXPECT_EQ(marked(field.model), "9|23456789012345678.00") << "overtyping is still allowed";
+}
+
+TEST(NumericEditModel, DigitThatWouldLeaveTheNumberRangeIsRefused) {
+    // A huge Value is shown in full; overtyping its first digit with a 9
+    // would give a figure no double can hold.
+    Field field(0, "|0");
+    field.model.setValue(1.7e308);
+    const std::string before = narrow(field.model.text());
+    ASSERT_EQ(309u, before.size());
+    field.model.setCaret(0);
+    field.model.character(u'9');
+    EXPECT_EQ(before, narrow(field.model.text()));
+    EXPECT_DOUBLE_EQ(1.7e308, field.model.value());
+}
+
 TEST(NumericEditModel, PastedCharactersMeetTheKeyHookAsIfTyped) {
     Field field(2, "[0.00]");
     field.host.replace = std::pair{u',', u'.'};
