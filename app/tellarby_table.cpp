@@ -2,6 +2,7 @@
 #include <clocale>
 #include <iostream>
 
+#include "ChartWriter.h"
 #include "TableCommand.h"
 #include "platform/locale/RegionalSettingsReader.h"
 
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const tellarby::RegionalSettings settings = tellarby::readRegionalSettings();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tellarby::runTableCommand(args, std::cout, std::cerr, settings);
+    return tellarby::runTableCommand(args, std::cout, std::cerr, settings, tellarby::writeChartFile);
 }

@@ -18,5 +18,11 @@ check text-table 0 '$100,000     $733.76  $751.27  $768.91  $786.70' --mode paym
 check zero-years 0 '$697.08' --years 0
 check math-failure 1 '' --mode rates --loan 5000
 check bad-usage 2 '' --mode sideways
-rm -f /tmp/cli_err.$$
+pdf=$(mktemp --suffix=.pdf)
+check pdf-chart 0 '$1,161.70' --mode loans --pdf "$pdf"
+if ! pdftotext -layout "$pdf" - | grep -q 'Chart of Loan Amounts'; then echo "FAIL pdf-chart: no title in the PDF"; fail=1; fi
+if ! pdftotext -layout "$pdf" - | grep -qF '$1,161.70        $158,321'; then echo "FAIL pdf-chart: no last line in the PDF"; fail=1; fi
+if [ -s /tmp/cli_err.$$ ]; then echo "FAIL pdf-chart: stray output: $(cat /tmp/cli_err.$$)"; fail=1; fi
+check pdf-unwritable 2 '' --pdf /nonexistent/dir/chart.pdf
+rm -f /tmp/cli_err.$$ "$pdf"
 exit $fail

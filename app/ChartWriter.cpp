@@ -1,0 +1,64 @@
+#include "ChartWriter.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "calc/Exceptions.h"
+#include "print/ChartPdf.h"
+#include "print/PaymentChartSource.h"
+
+namespace tellarby {
+
+namespace {
+
+// The computed table and its figures, as the chart reads a window.
+class TableSource : public PaymentChartSource {
+public:
+    TableSource(const GridTexts& grid, const TableOptions& options, const RegionalSettings& settings)
+        : grid_(grid), options_(options), settings_(settings) {}
+    QString cellText(int column, int row) const override {
+        if (row < 0 || row >= kGridRows || column < 0 || column >= kGridColumns) return {};
+        return QString::fromStdString(grid_.cells[row][column]);
+    }
+    int gridRowCount() const override { return kGridRows; }
+    int calculateItemIndex() const override { return static_cast<int>(options_.mode); }
+    double loanValue() const override { return options_.loan; }
+    double termValue() const override { return options_.years; }
+    double interestValue() const override { return options_.rate; }
+    double paymentValue() const override { return options_.payment; }
+    RegionalSettings regionalSettings() const override { return settings_; }
+
+private:
+    const GridTexts& grid_;
+    const TableOptions& options_;
+    RegionalSettings settings_;
+};
+
+}  // namespace
+
+std::string writeChartFile(const GridTexts& grid, const TableOptions& options,
+                           const RegionalSettings& settings) {
+    // The chart is laid out with widgets' fonts: an application is needed,
+    // but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Notes from Qt about the session (a missing runtime folder and the like)
+    // are not the tool's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    int argc = 1;
+    char name[] = "tellarby-table";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    try {
+        writeChartPdf(TableSource(grid, options, settings), QString::fromStdString(options.pdfFile));
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace tellarby
