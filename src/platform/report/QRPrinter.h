@@ -1,0 +1,85 @@
+// The report engine's printer object: it holds the prepared pages as
+// pictures and sends them to the preview, the system's default printer
+// or a PDF file, all through renderPage().
+#pragma once
+
+#include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPicture>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// The paper a report is laid out on, in the printer's device pixels.
+struct TQRPageSetup {
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int resolution = 600;  // device pixels per inch
+
+    // Whole page in device pixels, orientation applied.
+    QSize pixelSize() const;
+};
+
+class TQRPrinter : public QObject {
+    Q_OBJECT
+public:
+    explicit TQRPrinter(QObject* parent = nullptr);
+
+    // Called by the preview operation once the pages are prepared; the
+    // pages are discarded when it returns.
+    void setPreviewHook(std::function<void()> hook) { previewHook_ = std::move(hook); }
+
+    // Captions of the engine's own preview and progress windows. This
+    // engine never shows either window; the captions are only kept.
+    QString PreviewCaption() const { return previewCaption_; }
+    void setPreviewCaption(const QString& caption) { previewCaption_ = caption; }
+    QString ProgressCaption() const { return progressCaption_; }
+    void setProgressCaption(const QString& caption) { progressCaption_ = caption; }
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    // Page 1…PageCount().
+    const QPicture& page(int pageNumber) const;
+    // The paper the pages were prepared for.
+    const TQRPageSetup& pageSetup() const { return pageSetup_; }
+
+    // The default printer's paper in portrait at its resolution; A4 or
+    // Letter (by the system's measurement system) when no printer is known.
+    // A fixed setup set with overridePageSetup() takes its place.
+    TQRPageSetup defaultPageSetup() const;
+    void overridePageSetup(std::optional<TQRPageSetup> setup) {
+        pageSetupOverride_ = std::move(setup);
+    }
+
+    // Sends every prepared page to the system's default printer, one copy,
+    // with no dialog. Raises tellarby::Exception when there is no printer
+    // or the printer refuses the job.
+    void Print();
+    // Writes every prepared page to a PDF file; raises tellarby::Exception
+    // when the file cannot be written.
+    void writePdf(const QString& fileName);
+
+    // Paints one page on a device of the given resolution, from the page's
+    // top left corner at the painter's origin.
+    void renderPage(QPainter& painter, int pageNumber, qreal targetResolution) const;
+
+    // The engine's side: new pages replace the old; the preview operation
+    // shows them through the hook and discards them afterwards.
+    void setPages(std::vector<QPicture> pages, const TQRPageSetup& setup);
+    void clearPages();
+    void showPreview();
+    QString documentName() const { return documentName_; }
+    void setDocumentName(const QString& name) { documentName_ = name; }
+
+private:
+    std::function<void()> previewHook_;
+    QString previewCaption_;
+    QString progressCaption_;
+    QString documentName_;
+    std::vector<QPicture> pages_;
+    TQRPageSetup pageSetup_;
+    std::optional<TQRPageSetup> pageSetupOverride_;
+};

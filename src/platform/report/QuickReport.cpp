@@ -1,0 +1,306 @@
+#include "platform/report/QuickReport.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+std::function<QDateTime()>& layoutClock() {
+    static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    return now;
+}
+
+// The locale's long time format less its time zone, which the system's
+// long time never shows.
+QString longTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u't') continue;
+        result += c;
+    }
+    return result.simplified();
+}
+
+QFont scaledFont(const QFont& font, qreal scale) {
+    QFont result = font;
+    const qreal designPixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    result.setPixelSize(std::max(1, qRound(designPixels * scale)));
+    return result;
+}
+
+QRectF deviceRect(QRect design, qreal scale, QPointF origin) {
+    return {origin.x() + design.left() * scale, origin.y() + design.top() * scale,
+            design.width() * scale, design.height() * scale};
+}
+
+}  // namespace
+
+TQRPrintable::TQRPrintable(TQRBand* band, const QString& name, QRect bounds)
+    : QObject(band), bounds_(bounds) {
+    setObjectName(name);
+}
+
+TQRLabel::TQRLabel(TQRBand* band, const QString& name, QRect bounds, const QString& caption)
+    : TQRPrintable(band, name, bounds), caption_(caption) {}
+
+QString TQRLabel::printedText(const TQRLayoutContext&) const {
+    return caption_;
+}
+
+void TQRLabel::print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) {
+    const QString text = printedText(context);
+    const QFont font = scaledFont(Font, context.scale);
+    QRectF rect = deviceRect(bounds(), context.scale, origin);
+    if (AutoSize) {
+        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+        switch (Alignment) {
+            case taLeftJustify:
+                rect.setWidth(width);
+                break;
+            case taRightJustify:
+                rect.setLeft(rect.right() - width);
+                break;
+            case taCenter:
+                rect = QRectF(rect.center().x() - width / 2, rect.top(), width, rect.height());
+                break;
+        }
+    }
+    int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    switch (Alignment) {
+        case taLeftJustify:
+            flags |= Qt::AlignLeft;
+            break;
+        case taRightJustify:
+            flags |= Qt::AlignRight;
+            break;
+        case taCenter:
+            flags |= Qt::AlignHCenter;
+            break;
+    }
+    painter.setFont(font);
+    painter.setPen(FontColor);
+    painter.drawText(rect, flags, text);
+}
+
+TQRSysData::TQRSysData(TQRBand* band, const QString& name, QRect bounds)
+    : TQRLabel(band, name, bounds, {}) {}
+
+void TQRSysData::setClock(std::function<QDateTime()> now) {
+    layoutClock() = now ? std::move(now) : [] { return QDateTime::currentDateTime(); };
+}
+
+QString TQRSysData::dateTimeText(const QDateTime& moment) {
+    const QLocale locale = QLocale::system();
+    return locale.toString(moment.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(moment.time(), longTimeFormat(locale));
+}
+
+QString TQRSysData::printedText(const TQRLayoutContext& context) const {
+    return Text + dateTimeText(context.moment);
+}
+
+TQRShape::TQRShape(TQRBand* band, const QString& name, QRect bounds, TQRShapeType shape)
+    : TQRPrintable(band, name, bounds), Shape(shape) {}
+
+void TQRShape::print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) {
+    const QRectF rect = deviceRect(bounds(), context.scale, origin);
+    const qreal penWidth = std::max<qreal>(1, PenWidth * context.scale);
+    QPen pen(PenColor, penWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (Shape == qrsHorLine) {
+        const qreal y = rect.center().y();
+        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    } else {
+        const qreal half = penWidth / 2;
+        painter.drawRect(rect.adjusted(half, half, -half, -half));
+    }
+}
+
+TQRBand::TQRBand(QObject* report, const QString& name, TQRBandType type, int height)
+    : QObject(report), BandType(type), Height(height) {
+    setObjectName(name);
+}
+
+QList<TQRPrintable*> TQRBand::printables() const {
+    return findChildren<TQRPrintable*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TQuickReport::TQuickReport(QObject* bandOwner, const QString& name)
+    : QObject(bandOwner), bandOwner_(bandOwner) {
+    setObjectName(name);
+}
+
+qreal TQuickReport::pageLeftMargin(const TQRPageSetup& setup) const {
+    // The design's contents are centred across the paper: as much space
+    // right of the rightmost item as left of the leftmost.
+    int leftmost = 0;
+    int rightmost = 0;
+    bool any = false;
+    for (const TQRBand* band :
+         bandOwner_->findChildren<TQRBand*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (const TQRPrintable* printable : band->printables()) {
+            leftmost =
+                any ? std::min(leftmost, printable->bounds().left()) : printable->bounds().left();
+            rightmost =
+                std::max(rightmost, printable->bounds().left() + printable->bounds().width());
+            any = true;
+        }
+    }
+    const qreal paperWidth = setup.pixelSize().width() * 96.0 / setup.resolution;
+    return std::max<qreal>(0, (paperWidth - leftmost - rightmost) / 2);
+}
+
+QList<TQRBand*> TQuickReport::bands(TQRBandType type) const {
+    QList<TQRBand*> result;
+    for (TQRBand* band : bandOwner_->findChildren<TQRBand*>(QString(), Qt::FindDirectChildrenOnly))
+        if (band->BandType == type) result.append(band);
+    return result;
+}
+
+namespace {
+
+// Lays bands out one below the other onto pictures of whole pages.
+class PageBuilder {
+public:
+    PageBuilder(const TQRPageSetup& setup, qreal left, qreal top, qreal bottom)
+        : scale_(setup.resolution / 96.0),
+          left_(left * scale_),
+          top_(top * scale_),
+          bottom_(setup.pixelSize().height() - bottom * scale_) {}
+
+    qreal scale() const { return scale_; }
+
+    void startPage() {
+        pages_.emplace_back();
+        painter_ = std::make_unique<QPainter>(&pages_.back());
+        y_ = top_;
+        detailsOnPage_ = 0;
+    }
+
+    void finishPage() {
+        painter_->end();
+        painter_.reset();
+    }
+
+    // Whether a detail band of this height fits above the footer; a band
+    // that fits on no page goes on a page of its own.
+    bool fits(const TQRBand* band, qreal footerHeight) const {
+        return detailsOnPage_ == 0 || y_ + band->Height * scale_ <= bottom_ - footerHeight * scale_;
+    }
+
+    void place(TQRBand* band, qreal y) {
+        TQRLayoutContext context;
+        context.scale = scale_;
+        context.moment = layoutClock()();
+        const QPointF origin(left_, y);
+        if (band->Color != Qt::white)
+            painter_->fillRect(
+                QRectF(origin, QSizeF(painter_->device()->width(), band->Height * scale_)),
+                band->Color);
+        for (TQRPrintable* printable : band->printables())
+            printable->print(*painter_, context, origin);
+    }
+
+    void stack(TQRBand* band) {
+        place(band, y_);
+        y_ += band->Height * scale_;
+        if (band->BandType == rbDetail) ++detailsOnPage_;
+    }
+
+    void foot(TQRBand* band, qreal footerTop) { place(band, bottom_ - footerTop * scale_); }
+
+    std::vector<QPicture> takePages() { return std::move(pages_); }
+
+private:
+    qreal scale_, left_, top_, bottom_;
+    qreal y_ = 0;
+    int detailsOnPage_ = 0;
+    std::vector<QPicture> pages_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+bool wantsPrinting(TQRBand* band) {
+    bool print = true;
+    if (band->BeforePrint) band->BeforePrint(print);
+    return print;
+}
+
+}  // namespace
+
+void TQuickReport::Prepare() {
+    TQRPrinter* printer = createQRPrinter();
+    printer->clearPages();
+    printer->setDocumentName(ReportTitle);
+    TQRPageSetup setup = printer->defaultPageSetup();
+    setup.orientation = Orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+
+    bool printReport = true;
+    if (BeforePrint) BeforePrint(printReport);
+    if (!printReport) return;
+
+    const qreal leftMargin =
+        pageLeftMargin(setup) + std::max(LeftMarginMM / 25.4, LeftMarginInches) * 96.0;
+    PageBuilder builder(setup, leftMargin, kMarginTop, kMarginBottom);
+
+    const QList<TQRBand*> titles = bands(rbTitle);
+    const QList<TQRBand*> headers = bands(rbPageHeader);
+    const QList<TQRBand*> details = bands(rbDetail);
+    const QList<TQRBand*> footers = bands(rbPageFooter);
+    int footerHeight = 0;
+    for (const TQRBand* footer : footers) footerHeight += footer->Height;
+
+    auto stackAll = [&](const QList<TQRBand*>& list) {
+        for (TQRBand* band : list)
+            if (wantsPrinting(band)) builder.stack(band);
+    };
+    auto startPage = [&](bool first) {
+        builder.startPage();
+        if (first && TitleBeforeHeader) stackAll(titles);
+        stackAll(headers);
+        if (first && !TitleBeforeHeader) stackAll(titles);
+    };
+    auto finishPage = [&] {
+        int above = footerHeight;
+        for (TQRBand* footer : footers) {
+            if (wantsPrinting(footer)) builder.foot(footer, above);
+            above -= footer->Height;
+        }
+        builder.finishPage();
+    };
+
+    startPage(true);
+    while (OnNeedData) {
+        bool moreData = false;
+        OnNeedData(moreData);
+        if (!moreData) break;
+        for (TQRBand* detail : details) {
+            if (!wantsPrinting(detail)) continue;
+            if (!builder.fits(detail, footerHeight)) {
+                finishPage();
+                startPage(false);
+            }
+            builder.stack(detail);
+        }
+    }
+    finishPage();
+    printer->setPages(builder.takePages(), setup);
+}
+
+void TQuickReport::Preview() {
+    Prepare();
+    struct Discard {
+        ~Discard() { createQRPrinter()->clearPages(); }
+    } discard;
+    createQRPrinter()->showPreview();
+}

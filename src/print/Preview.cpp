@@ -1,0 +1,342 @@
+#include "print/Preview.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "platform/ExplorerButton.h"
+#include "platform/SvgGlyph.h"
+#include "platform/report/QRPreview.h"
+#include "platform/report/QuickReport.h"
+
+TFmPreview* FmPreview = nullptr;
+
+// The glyphs live in this library; a static library's resources must be
+// registered by name (and outside any namespace).
+static void initResources() {
+    Q_INIT_RESOURCE(print);
+}
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+constexpr int kArrowStep = 50;
+
+QFont arial12() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    return font;
+}
+
+TExplorerButton* toolButton(QWidget* parent, const char* name, const QString& caption, QRect bounds,
+                            const char* glyph, int glyphSize, TExplorerButton::Options options) {
+    auto* button = new TExplorerButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setGeometry(bounds);
+    button->setFont(arial12());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    button->setGlyphLayout(TExplorerButton::GlyphLayout::blBitmapLeft);
+    button->setOptions(options);
+    button->setGlyph(tellarby::svgGlyph(QString::fromLatin1(glyph)), QSize(glyphSize, glyphSize));
+    return button;
+}
+
+QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, QRect bounds) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(bounds);
+    button->setFont(arial12());
+    button->setAutoDefault(false);
+    button->hide();
+    return button;
+}
+
+bool isArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool isDialogKey(int key) {
+    return isArrow(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+           key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+}  // namespace
+
+TFmPreview::TFmPreview(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    initResources();
+    setObjectName(QStringLiteral("FmPreview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setFont(arial12());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kSilver);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(632, 435);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect centred = rect();
+        centred.moveCenter(screen->availableGeometry().center());
+        move(centred.topLeft());
+    }
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    Panel1->setGeometry(0, 0, width(), 30);
+
+    const auto withMark = TExplorerButton::boPopupMark | TExplorerButton::boShowBevel;
+    bbZoomOut = toolButton(Panel1, "bbZoomOut", QStringLiteral(" Zoom &Out"), {11, 3, 93, 24},
+                           ":/print/zoomout.svg", 16, withMark);
+    bbZoomW = toolButton(Panel1, "bbZoomW", QStringLiteral(" Page &Width"), {104, 3, 93, 24},
+                         ":/print/pagewidth.svg", 16, withMark);
+    bbZoomIn = toolButton(Panel1, "bbZoomIn", QStringLiteral(" Zoom &In"), {197, 3, 93, 24},
+                          ":/print/zoomin.svg", 16, withMark);
+    bbPrev = pageButton(Panel1, "bbPrev", QStringLiteral("Pre&v Page"), {281, 3, 66, 24});
+    bbPrev->setEnabled(false);
+    bbNext = pageButton(Panel1, "bbNext", QStringLiteral("&Next Page"), {348, 3, 66, 24});
+
+    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(370, 5, 112, 15);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(labelPalette);
+    Label1->hide();
+
+    bbPrint = toolButton(Panel1, "bbPrint", QStringLiteral(" Prin&t"), {497, 3, 66, 24},
+                         ":/print/print.svg", 20, withMark);
+    bbClose = toolButton(Panel1, "bbClose", QStringLiteral(" &Close"), {564, 3, 66, 24},
+                         ":/print/close.svg", 18, TExplorerButton::boShowBevel);
+
+    QRPreview1 = new TQRPreview(this);
+    QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
+    QRPreview1->setGeometry(0, 30, width(), height() - 30);
+    QRPreview1->setPageNumber(1);
+    QRPreview1->setZoom(100);
+
+    connect(bbZoomOut, &TExplorerButton::clicked, this, &TFmPreview::bbZoomOutClick);
+    connect(bbZoomW, &TExplorerButton::clicked, this, &TFmPreview::bbZoomWClick);
+    connect(bbZoomIn, &TExplorerButton::clicked, this, &TFmPreview::bbZoomInClick);
+    connect(bbPrev, &QPushButton::clicked, this, &TFmPreview::bbPrevClick);
+    connect(bbNext, &QPushButton::clicked, this, &TFmPreview::bbNextClick);
+    connect(bbPrint, &TExplorerButton::clicked, this, &TFmPreview::bbPrintClick);
+    connect(bbClose, &TExplorerButton::clicked, this, &TFmPreview::bbCloseClick);
+}
+
+int TFmPreview::pageCount() const {
+    return QRPrinter ? QRPrinter->PageCount() : 0;
+}
+
+void TFmPreview::showPageLabel() {
+    Label1->setText(QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount()));
+}
+
+void TFmPreview::focusIfPossible(QWidget* control) {
+    if (control->isVisible() && control->isEnabled()) control->setFocus();
+}
+
+void TFmPreview::FormShow() {
+    QRPreview1->setZoom(100);
+    Label1->setText(QStringLiteral("Page 1 of %1").arg(pageCount()));
+    bbNext->setEnabled(pageCount() != 1);
+    bbZoomIn->setEnabled(false);
+    bbZoomW->setEnabled(true);
+    bbZoomOut->setEnabled(true);
+}
+
+TFmPreview::Placement TFmPreview::placementFor(const QRect& screen, const QRect& available) {
+    Placement placement;
+    if (available == screen) {
+        placement.maximise = true;
+        return placement;
+    }
+    // A panel at the top or left pushes the window's corner past it; one
+    // at the bottom or right leaves it at the screen's corner, which is
+    // where the free area starts then too.
+    placement.frame = available;
+    return placement;
+}
+
+void TFmPreview::FormActivate() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const Placement placement = placementFor(screen->geometry(), screen->availableGeometry());
+        if (placement.maximise) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        } else {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            const QSize frameExtra = frameGeometry().size() - geometry().size();
+            resize(placement.frame.size() - frameExtra);
+            move(placement.frame.topLeft());
+        }
+    }
+    buttonsAtRightEnd_ = true;
+    moveRightEndButtons();
+}
+
+void TFmPreview::moveRightEndButtons() {
+    const int outerWidth = frameGeometry().width();
+    bbClose->move(outerWidth - 76, bbClose->y());
+    bbPrint->move(outerWidth - 144, bbPrint->y());
+}
+
+void TFmPreview::FormClose() {
+    QRPreview1->setPageNumber(1);
+    bbPrev->setEnabled(false);
+    QRPreview1->HorzScrollBar()->setValue(0);
+    QRPreview1->VertScrollBar()->setValue(0);
+}
+
+void TFmPreview::lastPage() {
+    QRPreview1->setPageNumber(pageCount());
+    Label1->setText(QStringLiteral("Page %1 of %1").arg(pageCount()));
+    bbPrev->setEnabled(true);
+    bbNext->setEnabled(false);
+    focusIfPossible(bbPrev);
+}
+
+void TFmPreview::firstPage() {
+    QRPreview1->setPageNumber(1);
+    Label1->setText(QStringLiteral("Page 1 of %1").arg(pageCount()));
+    bbPrev->setEnabled(false);
+    bbNext->setEnabled(true);
+    focusIfPossible(bbNext);
+}
+
+void TFmPreview::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    const bool ctrlOnly = (Shift & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+                          Qt::ControlModifier;
+    if (((Key == Qt::Key_PageDown && ctrlOnly) || Key == Qt::Key_End) && bbNext->isEnabled())
+        lastPage();
+    else if (((Key == Qt::Key_PageUp && ctrlOnly) || Key == Qt::Key_Home) && bbPrev->isEnabled())
+        firstPage();
+    else if (Key == Qt::Key_PageDown && bbNext->isEnabled())
+        bbNextClick();
+    else if (Key == Qt::Key_PageUp && bbPrev->isEnabled())
+        bbPrevClick();
+}
+
+void TFmPreview::bbZoomOutClick() {
+    QRPreview1->ZoomToFit();
+    bbZoomOut->setEnabled(false);
+    bbZoomW->setEnabled(true);
+    bbZoomIn->setEnabled(true);
+}
+
+void TFmPreview::bbZoomWClick() {
+    QRPreview1->ZoomToWidth();
+    bbZoomOut->setEnabled(true);
+    bbZoomW->setEnabled(false);
+    bbZoomIn->setEnabled(true);
+}
+
+void TFmPreview::bbZoomInClick() {
+    QRPreview1->setZoom(100);
+    bbZoomOut->setEnabled(true);
+    bbZoomW->setEnabled(true);
+    bbZoomIn->setEnabled(false);
+}
+
+void TFmPreview::bbPrevClick() {
+    if (QRPreview1->PageNumber() > 1) QRPreview1->setPageNumber(QRPreview1->PageNumber() - 1);
+    showPageLabel();
+    bbNext->setEnabled(true);
+    if (QRPreview1->PageNumber() == 1) {
+        bbPrev->setEnabled(false);
+        focusIfPossible(bbNext);
+    }
+}
+
+void TFmPreview::bbNextClick() {
+    if (QRPreview1->PageNumber() < pageCount())
+        QRPreview1->setPageNumber(QRPreview1->PageNumber() + 1);
+    showPageLabel();
+    bbPrev->setEnabled(true);
+    if (QRPreview1->PageNumber() == pageCount()) {
+        bbNext->setEnabled(false);
+        focusIfPossible(bbPrev);
+    }
+}
+
+void TFmPreview::bbPrintClick() {
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct RestoreCursor {
+            ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        createQRPrinter()->Print();
+    }
+    bbCloseClick();
+}
+
+void TFmPreview::bbCloseClick() {
+    close();
+}
+
+bool TFmPreview::CMDialogKey(int Key) {
+    switch (Key) {
+        case Qt::Key_Left:
+            QRPreview1->HorzScrollBar()->setValue(QRPreview1->HorzScrollBar()->value() -
+                                                  kArrowStep);
+            break;
+        case Qt::Key_Right:
+            QRPreview1->HorzScrollBar()->setValue(QRPreview1->HorzScrollBar()->value() +
+                                                  kArrowStep);
+            break;
+        case Qt::Key_Up:
+            QRPreview1->VertScrollBar()->setValue(QRPreview1->VertScrollBar()->value() -
+                                                  kArrowStep);
+            break;
+        case Qt::Key_Down:
+            QRPreview1->VertScrollBar()->setValue(QRPreview1->VertScrollBar()->value() +
+                                                  kArrowStep);
+            break;
+        default:
+            break;
+    }
+    // Nothing here is a cancel or default button, so the default handling
+    // of Enter and Escape does nothing either.
+    return false;
+}
+
+bool TFmPreview::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QDialog::event(event);
+}
+
+void TFmPreview::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFmPreview::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TFmPreview::keyPressEvent(QKeyEvent* event) {
+    // The dialog-key message comes first, then the window's own key
+    // handler; no control here takes the key afterwards.
+    if (isDialogKey(event->key())) CMDialogKey(event->key());
+    int key = event->key();
+    FormKeyDown(key, event->modifiers());
+    event->accept();
+}
+
+void TFmPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Panel1->setGeometry(0, 0, width(), 30);
+    QRPreview1->setGeometry(0, 30, width(), height() - 30);
+    // A maximised window reaches its size after activation on some window
+    // systems; keep Print and Close at the right end once placed there.
+    if (buttonsAtRightEnd_) moveRightEndButtons();
+}

@@ -1,0 +1,312 @@
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QScreen>
+
+#include "calc/CalcMode.h"
+#include "calc/GridPlaceholders.h"
+#include "calc/Messages.h"
+#include "calc/SpreadTable.h"
+#include "controls/FnpNumericEdit.h"
+#include "controls/UrlLabel.h"
+#include "platform/Application.h"
+#include "platform/ExplorerButton.h"
+#include "platform/Label.h"
+#include "platform/MessageService.h"
+#include "platform/NumLock.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringAlignGrid.h"
+#include "platform/locale/RegionalSettingsReader.h"
+#include "platform/report/QuickReport.h"
+#include "print/Preview.h"
+#include "print/Qrchart.h"
+#include "ui/About.h"
+#include "ui/MainLayout.h"
+
+TfrmMain* frmMain = nullptr;
+int GridCalculated = 0;
+
+namespace {
+
+const QColor kYellow(0xFF, 0xFF, 0x00);
+
+// The table's figures as the window holds them: the entry fields' values
+// and the increment groups' items.
+class FieldInputs : public tellarby::SpreadInputs {
+public:
+    explicit FieldInputs(TfrmMain& window) : w_(window) {}
+    double loan() override { return w_.edtLoan->Value(); }
+    double years() override { return w_.edtTerm->Value(); }
+    double rate() override { return w_.edtInterest->Value(); }
+    double payment() override { return w_.edtPayment->Value(); }
+    int loanStepIndex() override { return w_.rgLoan->itemIndex(); }
+    int rateStepIndex() override { return w_.rgInterest->itemIndex(); }
+    int paymentStepIndex() override { return w_.rgPayments->itemIndex(); }
+    void resetYearsTo30() override { w_.edtTerm->SetValue(30); }
+    void showYearsMessage(const std::string& message) override {
+        tellarby::messageService().information(QString::fromUtf8(message));
+    }
+
+private:
+    TfrmMain& w_;
+};
+
+class GridCells : public tellarby::CellSink {
+public:
+    explicit GridCells(TStringAlignGrid& grid) : grid_(grid) {}
+    void setCell(int column, int row, const std::string& text) override {
+        grid_.setCell(column, row, QString::fromUtf8(text));
+    }
+
+private:
+    TStringAlignGrid& grid_;
+};
+
+// The centre of the table: selected, with its column and row in yellow.
+void markCentre(TStringAlignGrid& grid) {
+    grid.setSelection(tellarby::kCentreColumn, tellarby::kCentreRow);
+    grid.setColorCol(tellarby::kCentreColumn, kYellow);
+    grid.setColorRow(tellarby::kCentreRow, kYellow);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
+    createUi();
+    FSettings = tellarby::readRegionalSettings();
+    connectHandlers();
+    FormCreate(this);
+}
+
+TfrmMain::~TfrmMain() {
+    // The hooks point into this window; none may outlive it.
+    if (auto* app = tellarby::Application::instance()) {
+        app->setOnActivate(nullptr);
+        app->setOnException(nullptr);
+    }
+    if (QRPrinter) QRPrinter->setPreviewHook(nullptr);
+}
+
+void TfrmMain::connectHandlers() {
+    for (TFnpNumericEdit* field : {edtLoan, edtTerm, edtInterest, edtPayment}) {
+        connect(field, &TFnpNumericEdit::OnExit, this, &TfrmMain::CalculatePaymentTable);
+    }
+    for (TRadioGroup* group : {rgLoan, rgInterest, rgPayments}) {
+        connect(group, &TRadioGroup::clicked, this,
+                [this, group] { CalculatePaymentTable(group); });
+    }
+    connect(grdPayment, &TStringAlignGrid::clicked, this,
+            [this] { CalculatePaymentTable(grdPayment); });
+    connect(rgCalculate, &TRadioGroup::clicked, this, [this] { rgCalculateClick(rgCalculate); });
+    connect(btnExit, &TExplorerButton::clicked, this, [this] { btnExitClick(btnExit); });
+    connect(mnuPopExit, &QAction::triggered, this, [this] { btnExitClick(mnuPopExit); });
+    connect(btnHelp, &TExplorerButton::clicked, this, [this] { btnHelpClick(btnHelp); });
+    connect(lblTitle, &TLabel::clicked, this, [this] { btnHelpClick(lblTitle); });
+    connect(mnuPopAbout, &QAction::triggered, this, [this] { btnHelpClick(mnuPopAbout); });
+    connect(btnPrint, &TExplorerButton::clicked, this, [this] { btnPrintClick(btnPrint); });
+    connect(mnuPopPrint, &QAction::triggered, this, [this] { btnPrintClick(mnuPopPrint); });
+}
+
+void TfrmMain::FormCreate(QObject*) {
+    GridCalculated = 0;
+    markCentre(*grdPayment);
+    if (auto* app = tellarby::Application::instance()) {
+        app->setOnActivate([this] { ApplicationActivate(tellarby::Application::instance()); });
+        app->setOnException(
+            [this](QObject* sender, const std::exception& e) { AppOnException(sender, e); });
+    }
+    createQRPrinter()->setPreviewHook([this] { MyPreview(); });
+    if (auto* app = tellarby::Application::instance()) app->setHintPause(0);
+    FCalcMode = 0;
+    CleanGrid(this);
+    SetNumlockTrue();
+}
+
+void TfrmMain::SetNumlockTrue() {
+    // Only an X display lets a program switch NumLock; elsewhere it stays as it is.
+    tellarby::switchNumLockOn();
+}
+
+void TfrmMain::btnExitClick(QObject*) {
+    close();
+}
+
+void TfrmMain::CalculatePaymentTable(QObject*) {
+    FieldInputs inputs(*this);
+    GridCells cells(*grdPayment);
+    tellarby::CalculateSpreadTable(static_cast<tellarby::CalcMode>(FCalcMode), inputs, cells,
+                                   FSettings);
+    markCentre(*grdPayment);
+    btnPrint->setEnabled(true);
+    GridCalculated = 1;
+    mnuPopPrint->setEnabled(true);
+}
+
+void TfrmMain::CleanGrid(QObject*) {
+    grdPayment->setRowCount(tellarby::kGridRows);
+    markCentre(*grdPayment);
+    for (int column = 0; column < grdPayment->colCount(); ++column) {
+        grdPayment->setColWidth(column, 69);
+    }
+    // Empties every cell, then writes the corner and the headings.
+    GridCells cells(*grdPayment);
+    tellarby::writePlaceholders(static_cast<tellarby::CalcMode>(FCalcMode), cells);
+}
+
+void TfrmMain::FormActivate(QObject*) {
+    edtLoan->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::ApplicationActivate(QObject*) {
+    if (QWidget* active = QApplication::activeWindow()) active->raise();
+}
+
+void TfrmMain::btnHelpClick(QObject*) {
+    showAboutBoxFor(this);
+}
+
+void TfrmMain::AppOnException(QObject*, const std::exception&) {
+    tellarby::messageService().information(QLatin1String(tellarby::kGenericErrorMessage));
+}
+
+void TfrmMain::btnPrintClick(QObject* Sender) {
+    // The chart's header shows the fields as they are now, so its lines must
+    // come from the same figures, typed but not yet left included.
+    CalculatePaymentTable(Sender);
+    TQRPrinter* printer = createQRPrinter();
+    printer->setPreviewCaption(QStringLiteral("Preview of Loan Grid"));
+    printer->setProgressCaption(QStringLiteral("Preparing Loan Grid"));
+    QRPaymentChart->Rep->Preview();
+}
+
+void TfrmMain::MyPreview() {
+    if (FmPreview) FmPreview->exec();
+}
+
+void TfrmMain::rgCalculateClick(QObject* Sender) {
+    struct Block {
+        int mode;
+        QWidget* hidden[2];
+        const char* captions[3];  // lbl1, lbl2, lbl3
+        TFnpNumericEdit* firstRow;
+        TFnpNumericEdit* thirdRow;
+        TRadioGroup* leftGroup;
+        TRadioGroup* rightGroup;
+        const char* leftCaption;
+        const char* rightCaption;
+        TFnpNumericEdit* focus;
+    };
+    const Block blocks[] = {
+        {0,
+         {rgPayments, edtPayment},
+         {"Loan", "Years", "Rate"},
+         edtLoan,
+         edtInterest,
+         rgLoan,
+         rgInterest,
+         "Increment Loan Amounts By:",
+         "Increment Interest Rates By:",
+         edtLoan},
+        {1,
+         {rgLoan, edtLoan},
+         {"PMT:", "Years:", "Rate:"},
+         edtPayment,
+         edtInterest,
+         rgPayments,
+         rgInterest,
+         "Increment Payments By:",
+         "Increment Interest Rates By:",
+         edtPayment},
+        {2,
+         {rgInterest, edtInterest},
+         {"Loan:", "Years:", "PMT:"},
+         edtLoan,
+         edtPayment,
+         rgLoan,
+         rgPayments,
+         "Increment Loan Amounts By:",
+         "Increment Payments By:",
+         edtLoan},
+    };
+    const int index = rgCalculate->itemIndex();
+    if (index < 0 || index > 2) return;
+    const Block& block = blocks[index];
+
+    FCalcMode = block.mode;
+    for (QWidget* control : block.hidden) control->hide();
+    lbl1->setCaption(QLatin1String(block.captions[0]));
+    lbl2->setCaption(QLatin1String(block.captions[1]));
+    lbl3->setCaption(QLatin1String(block.captions[2]));
+    const std::pair<QWidget*, QPoint> places[] = {{block.firstRow, kFirstRow},
+                                                  {block.thirdRow, kThirdRow},
+                                                  {block.leftGroup, kLeftGroup},
+                                                  {block.rightGroup, kRightGroup}};
+    for (const auto& [control, place] : places) {
+        control->show();
+        control->move(place);
+    }
+    lblLeft->setCaption(QLatin1String(block.leftCaption));
+    lblRight->setCaption(QLatin1String(block.rightCaption));
+    block.focus->setFocus(Qt::OtherFocusReason);
+
+    CleanGrid(Sender);
+    CalculatePaymentTable(Sender);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        // The next table follows the new conventions.
+        FSettings = tellarby::readRegionalSettings();
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FActivatedOnce) {
+        // Only the first activation: afterwards the focus returns to where it was.
+        FActivatedOnce = true;
+        FormActivate(this);
+    }
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    if (!FShownOnce) {
+        FShownOnce = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->geometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+QString TfrmMain::cellText(int column, int row) const {
+    return grdPayment->cell(column, row);
+}
+
+int TfrmMain::gridRowCount() const {
+    return grdPayment->rowCount();
+}
+
+int TfrmMain::calculateItemIndex() const {
+    return rgCalculate->itemIndex();
+}
+
+double TfrmMain::loanValue() const {
+    return edtLoan->Value();
+}
+
+double TfrmMain::termValue() const {
+    return edtTerm->Value();
+}
+
+double TfrmMain::interestValue() const {
+    return edtInterest->Value();
+}
+
+double TfrmMain::paymentValue() const {
+    return edtPayment->Value();
+}
+
+tellarby::RegionalSettings TfrmMain::regionalSettings() const {
+    return FSettings;
+}

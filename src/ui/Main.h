@@ -1,0 +1,110 @@
+// The main window: a header bar with the maker's name, a link and four
+// buttons; an input panel with the mode choice, the increment groups and
+// the entry fields; and the spread grid. It owns all calculation state.
+// The handlers carry the names under which the program has always known
+// them; each takes the control that raised it, which none of them uses.
+#pragma once
+
+#include <QWidget>
+#include <exception>
+
+#include "calc/RegionalSettings.h"
+#include "print/PaymentChartSource.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class TExplorerButton;
+class TFnpNumericEdit;
+class TLabel;
+class TRadioGroup;
+class TStringAlignGrid;
+class TUrlLabel;
+
+class TfrmMain : public QWidget, public PaymentChartSource {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    QFrame* Panel1;
+    TLabel* lbl1;
+    TLabel* lbl3;
+    TLabel* lbl2;
+    TRadioGroup* rgInterest;
+    TRadioGroup* rgLoan;
+    TLabel* lblLeft;
+    TLabel* lblRight;
+    QFrame* Panel2;
+    TExplorerButton* btnExit;
+    TExplorerButton* btnHelp;
+    TExplorerButton* btnPrint;
+    TLabel* lblTitle;
+    QMenu* mnuPop;
+    QAction* mnuPopPrint;
+    QAction* mnuPopAbout;
+    QAction* N1;
+    QAction* mnuPopExit;
+    TFnpNumericEdit* edtLoan;
+    TFnpNumericEdit* edtTerm;
+    TFnpNumericEdit* edtInterest;
+    TUrlLabel* UrlLabel1;
+    TStringAlignGrid* grdPayment;
+    TRadioGroup* rgCalculate;
+    TLabel* Label7;
+    TRadioGroup* rgPayments;
+    TFnpNumericEdit* edtPayment;
+    QFrame* pnlDisclaim;
+    TExplorerButton* btnDisclaim;
+
+    void FormCreate(QObject* Sender = nullptr);
+    void SetNumlockTrue();
+    void btnExitClick(QObject* Sender = nullptr);
+    // Fills the grid for the current mode from the entry fields and the
+    // increment groups. Raises EConvertError for a field that is not a
+    // number and EMathError for figures that give no table; the grid then
+    // keeps what was written before the failure.
+    void CalculatePaymentTable(QObject* Sender = nullptr);
+    void FormActivate(QObject* Sender = nullptr);
+    void ApplicationActivate(QObject* Sender = nullptr);
+    void btnHelpClick(QObject* Sender = nullptr);
+    void AppOnException(QObject* Sender, const std::exception& E);
+    void btnPrintClick(QObject* Sender = nullptr);
+    void MyPreview();
+    void rgCalculateClick(QObject* Sender = nullptr);
+    // Empties the grid and writes the current mode's placeholder headings.
+    void CleanGrid(QObject* Sender = nullptr);
+
+    // PaymentChartSource
+    QString cellText(int column, int row) const override;
+    int gridRowCount() const override;
+    int calculateItemIndex() const override;
+    double loanValue() const override;
+    double termValue() const override;
+    double interestValue() const override;
+    double paymentValue() const override;
+    // The money and number conventions the grid's texts follow.
+    tellarby::RegionalSettings regionalSettings() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createUi();
+    void createInputPanel();
+    void createHeader();
+    void createGrid();
+    void createPopupMenu();
+    void connectHandlers();
+
+    int FCalcMode = 0;
+    tellarby::RegionalSettings FSettings;
+    bool FShownOnce = false;
+    bool FActivatedOnce = false;
+};
+
+extern TfrmMain* frmMain;
+// 1 once a table has been computed; never set back.
+extern int GridCalculated;

@@ -1,0 +1,48 @@
+#include "ui/Startup.h"
+
+#include "platform/Application.h"
+#include "platform/report/QuickReport.h"
+#include "print/Preview.h"
+#include "print/Qrchart.h"
+#include "ui/About.h"
+#include "ui/Main.h"
+
+namespace tellarby {
+
+void createWindows() {
+    destroyWindows();
+    createQRPrinter();
+    frmMain = new TfrmMain;
+    QRPaymentChart = new TQRPaymentChart;
+    QRPaymentChart->setSource(frmMain);
+    QRPaymentChart->hide();
+    FmPreview = new TFmPreview;
+    FmPreview->hide();
+    AboutBox = new TAboutBox;
+    AboutBox->hide();
+}
+
+void destroyWindows() {
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete FmPreview;
+    FmPreview = nullptr;
+    delete QRPaymentChart;
+    QRPaymentChart = nullptr;
+    delete frmMain;
+    frmMain = nullptr;
+}
+
+int runProgram(Application& app) {
+    createQRPrinter();
+    app.setTitle(QString::fromLatin1(kProgramTitle));
+    createWindows();
+    // The other windows stay hidden or modal over it, so closing the main
+    // window closes the last one and ends the loop.
+    frmMain->show();
+    const int code = app.exec();
+    destroyWindows();
+    return code;
+}
+
+}  // namespace tellarby

@@ -1,0 +1,137 @@
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "calc/Exceptions.h"
+#include "platform/MessageRecorder.h"
+
+using tellarby::Application;
+
+namespace {
+
+struct Caught {
+    QObject* sender = nullptr;
+    std::string type;
+    std::string what;
+};
+
+// A window whose button and field throw from their handlers, with a
+// handler that records what reaches it.
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(Application::instance(), nullptr);
+        Application::instance()->setOnException([this](QObject* sender, const std::exception& e) {
+            caught.push_back({sender, typeid(e).name(), e.what()});
+        });
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(button);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override { Application::instance()->setOnException(nullptr); }
+
+    QWidget window;
+    QPushButton* button = new QPushButton("Throw", &window);
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+    std::vector<Caught> caught;
+};
+
+TEST_F(ApplicationTest, ExceptionFromAClickReachesTheHandlerAndTheProgramGoesOn) {
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, button, [&] {
+        ++clicks;
+        throw tellarby::EZeroDivide();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(caught.size(), 2u);
+    EXPECT_EQ(caught[0].sender, Application::instance());
+    EXPECT_EQ(caught[0].type, typeid(tellarby::EZeroDivide).name());
+}
+
+TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandler) {
+    // Leaving a field with Tab: the failure happens in the focus-out event
+    // that the key press causes, and the focus still moves on.
+    struct Leaving : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusOut)
+                throw tellarby::EConvertError("'x' is not valid");
+            return false;
+        }
+    } leaving;
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    first->installEventFilter(&leaving);
+    QTest::keyClick(first, Qt::Key_Tab);
+    first->removeEventFilter(&leaving);
+
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_EQ(caught[0].type, typeid(tellarby::EConvertError).name());
+    EXPECT_TRUE(second->hasFocus());
+}
+
+TEST_F(ApplicationTest, ForeignExceptionsArriveAsExceptions) {
+    QObject::connect(button, &QPushButton::clicked, button, [] { throw 42; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_EQ(caught[0].type, typeid(tellarby::Exception).name());
+}
+
+TEST_F(ApplicationTest, AFailingHandlerDoesNotEndTheProgram) {
+    Application::instance()->setOnException(
+        [](QObject*, const std::exception&) { throw std::runtime_error("again"); });
+    QObject::connect(button, &QPushButton::clicked, button, [] { throw tellarby::EOverflow(); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    // Still dispatching: a second click is handled normally.
+    bool clicked = false;
+    QPushButton other("Other", &window);
+    other.show();
+    QObject::connect(&other, &QPushButton::clicked, &other, [&] { clicked = true; });
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_TRUE(clicked);
+}
+
+TEST_F(ApplicationTest, WithoutAHandlerTheExceptionsOwnTextIsShown) {
+    Application::instance()->setOnException(nullptr);
+    MessageRecorder recorder;
+    QObject::connect(button, &QPushButton::clicked, button, [] {
+        throw tellarby::EConvertError("'abc' is not a valid floating point value");
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(recorder.messages, QStringList{"'abc' is not a valid floating point value"});
+}
+
+TEST(ApplicationHints, TooltipShowsWithoutDelayOnceThePauseIsZero) {
+    Application* app = Application::instance();
+    const int before = app->hintPause();
+    app->setHintPause(0);
+    QWidget window;
+    auto* button = new QPushButton("Hint", &window);
+    button->setToolTip("At once");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(button);
+    // Far below the platform's usual delay of half a second or more.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 150));
+    EXPECT_EQ(QToolTip::text(), "At once");
+    QToolTip::hideText();
+    app->setHintPause(before);
+    EXPECT_EQ(app->hintPause(), before);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "platform/StringAlignGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The window's grid: 8 by 12 cells of 69 by 20, column 4 and row 6 marked.
+class StringAlignGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.setColCount(8);
+        grid.setRowCount(12);
+        grid.setDefaultColWidth(69);
+        grid.setDefaultRowHeight(20);
+        grid.setFixedColor(kSilver);
+        grid.setSelection(4, 6);
+        grid.setColorCol(4, Qt::yellow);
+        grid.setColorRow(6, Qt::yellow);
+        grid.resize(grid.sizeHint());
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QPoint centre(int column, int row) const { return grid.cellRect(column, row).center(); }
+
+    TStringAlignGrid grid;
+    QSignalSpy clicks{&grid, &TStringAlignGrid::clicked};
+};
+
+TEST_F(StringAlignGridTest, EightColumnsOf69WithLinesAndBorderFitTheWindowWidth) {
+    // 564 by 256: the window's client width, and less than the 257 it is given.
+    EXPECT_EQ(grid.sizeHint(), QSize(8 * 70 + 4, 12 * 21 + 4));
+    EXPECT_EQ(grid.cellRect(4, 6), QRect(2 + 4 * 70, 2 + 6 * 21, 69, 20));
+}
+
+TEST_F(StringAlignGridTest, BackgroundsFollowFixedSelectedColumnRowBodyPrecedence) {
+    grid.setColorCol(2, Qt::cyan);
+    grid.setColorRow(3, Qt::green);
+    grid.setSelection(5, 9);
+    struct {
+        int column, row;
+        QColor expected;
+    } cases[] = {{0, 0, kSilver},    {0, 6, kSilver},    {4, 0, kSilver},    // headings keep theirs
+                 {5, 9, Qt::yellow},                                         // selected
+                 {2, 3, Qt::cyan},   {4, 3, Qt::yellow}, {1, 3, Qt::green},  // column before row
+                 {4, 1, Qt::yellow}, {1, 6, Qt::yellow}, {1, 1, Qt::white}};
+    const QImage image = grid.grab().toImage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.column << "," << c.row);
+        EXPECT_EQ(grid.cellColor(c.column, c.row), c.expected);
+        // What is painted, sampled off-centre to miss the text.
+        const QPoint sample = grid.cellRect(c.column, c.row).topLeft() + QPoint(3, 3);
+        EXPECT_EQ(QColor(image.pixel(sample)), c.expected);
+    }
+}
+
+TEST_F(StringAlignGridTest, ColourOnAHeadingIsIgnored) {
+    grid.setColorCol(0, Qt::red);
+    grid.setColorRow(0, Qt::red);
+    EXPECT_EQ(grid.cellColor(0, 3), kSilver);
+    EXPECT_EQ(grid.cellColor(3, 0), kSilver);
+}
+
+TEST_F(StringAlignGridTest, ClickOnABodyCellSelectsOnPressAndReportsOnRelease) {
+    QTest::mousePress(&grid, Qt::LeftButton, {}, centre(2, 9));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(grid.col(), 2);
+    EXPECT_EQ(grid.row(), 9);
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre(2, 9));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(StringAlignGridTest, ClickOnAHeadingIsNotReportedAndKeepsTheSelection) {
+    for (QPoint heading : {centre(0, 0), centre(3, 0), centre(0, 8)}) {
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, heading);
+    }
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(grid.col(), 4);
+    EXPECT_EQ(grid.row(), 6);
+}
+
+TEST_F(StringAlignGridTest, KeyboardMovesTheSelectionOnceTheGridHasTheFocus) {
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(4, 6));
+    ASSERT_TRUE(grid.hasFocus());
+    clicks.clear();
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.col(), 3);
+    QTest::keyClick(&grid, Qt::Key_PageUp);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+    // Against the edge of the body nothing moves and nothing is reported.
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(StringAlignGridTest, NotATabStop) {
+    EXPECT_FALSE(grid.focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(StringAlignGridTest, CellsSurviveARowCountChangeAndIgnoreOutOfRangeWrites) {
+    grid.setCell(7, 11, "last");
+    grid.setCell(8, 0, "outside");
+    grid.setCell(0, 12, "outside");
+    EXPECT_EQ(grid.cell(7, 11), "last");
+    EXPECT_EQ(grid.cell(8, 0), "");
+    grid.setRowCount(13);
+    EXPECT_EQ(grid.cell(7, 11), "last");
+    grid.setRowCount(12);
+    EXPECT_EQ(grid.cell(7, 11), "last");
+}
+
+TEST_F(StringAlignGridTest, SelectedTextIsDrawnCentred) {
+    grid.setCell(4, 6, "$786.70");
+    const QImage image = grid.grab().toImage();
+    const QRect cell = grid.cellRect(4, 6);
+    // Dark text pixels lie on both sides of the centre, none at the far edges.
+    int leftInk = 0, rightInk = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (qGray(image.pixel(x, y)) > 100) continue;
+            if (x < cell.left() + 8 || x > cell.right() - 8) ADD_FAILURE() << "ink at x " << x;
+            (x < cell.center().x() ? leftInk : rightInk)++;
+        }
+    }
+    EXPECT_GT(leftInk, 0);
+    EXPECT_GT(rightInk, 0);
+    EXPECT_LT(std::abs(leftInk - rightInk), (leftInk + rightInk) / 3);
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The payment chart prepared from a computed table and read back from its
+// pages: the lines, the title and header per mode, the footer's date.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <map>
+
+#include "calc/Exceptions.h"
+#include "platform/report/QuickReport.h"
+#include "print/ChartPdf.h"
+#include "print/ComputedTableSource.h"
+#include "print/Qrchart.h"
+#include "report/PageRecorder.h"
+
+QT_BEGIN_NAMESPACE
+// Readable strings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using tellarby::CalcMode;
+
+constexpr int kResolution = 600;
+constexpr qreal kScale = kResolution / 96.0;
+
+// The lefts of the eight detail labels, and of the first box, in design pixels.
+constexpr int kLabelLefts[8] = {46, 134, 220, 306, 393, 479, 565, 651};
+constexpr int kFirstBoxLeft = 42;
+
+struct ChartPage {
+    RecordedPage recorded;
+    std::vector<QStringList> lines;  // one per boxed line, eight texts each
+    std::vector<QRectF> firstBoxes;  // the first box of each line
+    std::vector<std::vector<RecordedText>> lineTexts;
+};
+
+// Reads the boxed lines of a page: the rectangles are the boxes, the texts
+// inside them the cells.
+ChartPage readPage(int pageNumber) {
+    ChartPage page;
+    page.recorded = PageRecorder::record(*QRPrinter, pageNumber);
+    std::map<int, std::vector<QRectF>> rows;  // by top
+    for (const QRectF& rect : page.recorded.rects) rows[qRound(rect.top())].push_back(rect);
+    for (auto& [top, boxes] : rows) {
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        QStringList line(static_cast<int>(boxes.size()));
+        std::vector<RecordedText> texts(boxes.size());
+        for (const RecordedText& text : page.recorded.texts) {
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                if (boxes[i].contains(text.box.center())) {
+                    line[static_cast<int>(i)] = text.text;
+                    texts[i] = text;
+                }
+            }
+        }
+        page.lines.push_back(line);
+        page.firstBoxes.push_back(boxes.front());
+        page.lineTexts.push_back(texts);
+    }
+    return page;
+}
+
+QStringList gridRow(const PaymentChartSource& source, int row) {
+    QStringList result;
+    for (int c = 0; c < 8; ++c) result << source.cellText(c, row);
+    return result;
+}
+
+class Chart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TQRPageSetup setup;
+        setup.pageSize = QPageSize(QPageSize::A4);
+        setup.resolution = kResolution;
+        createQRPrinter()->overridePageSetup(setup);
+        chart.setSource(&source);
+    }
+    void TearDown() override {
+        QRPrinter->setPreviewHook({});
+        QRPrinter->clearPages();
+        QRPrinter->overridePageSetup(std::nullopt);
+        TQRSysData::setClock({});
+    }
+
+    // Previews the chart and reads every page while the preview is open.
+    std::vector<ChartPage> preview() {
+        std::vector<ChartPage> pages;
+        QRPrinter->setPreviewHook([&] {
+            for (int p = 1; p <= QRPrinter->PageCount(); ++p) pages.push_back(readPage(p));
+        });
+        chart.Rep->Preview();
+        return pages;
+    }
+
+    ComputedTableSource source;
+    TQRPaymentChart chart;
+};
+
+TEST_F(Chart, HasOneBoxedLinePerGridRowHeadingsFirst) {
+    int needDataCalls = 0;
+    const auto feed = chart.Rep->OnNeedData;
+    chart.Rep->OnNeedData = [&](bool& more) {
+        ++needDataCalls;
+        feed(more);
+    };
+    const std::vector<ChartPage> pages = preview();
+    ASSERT_EQ(pages.size(), 1u);
+    const ChartPage& page = pages[0];
+    EXPECT_EQ(needDataCalls, 13);
+    EXPECT_EQ(ReportRow, 13);
+    ASSERT_EQ(page.lines.size(), 12u);
+    EXPECT_EQ(page.lines[0], gridRow(source, 0));
+    EXPECT_EQ(page.lines[0][0].trimmed(), QStringLiteral("Loan / Rate"))
+        << "the corner label heads the first box";
+    for (int row = 0; row < 12; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(page.lines[row], gridRow(source, row));
+    }
+    EXPECT_EQ(QRPrinter->PageCount(), 0) << "the pages go once the preview returns";
+}
+
+TEST_F(Chart, LaysTheLinesOutAsDesigned) {
+    const ChartPage page = preview().at(0);
+    ASSERT_EQ(page.lines.size(), 12u);
+    const qreal origin = page.firstBoxes[0].left() - (kFirstBoxLeft + 0.5) * kScale;
+    for (size_t line = 0; line < page.lines.size(); ++line) {
+        SCOPED_TRACE(line);
+        // Lines 24 apart, boxes 22 high, the first box 90 wide (the outline
+        // runs through the middle of a one-pixel pen, inside the box).
+        EXPECT_NEAR(page.firstBoxes[line].top() - page.firstBoxes[0].top(), line * 24 * kScale, 2);
+        EXPECT_NEAR(page.firstBoxes[line].height(), 21 * kScale, 2);
+        EXPECT_NEAR(page.firstBoxes[line].width(), 89 * kScale, 2);
+        for (int c = 0; c < 8; ++c) {
+            const RecordedText& text = page.lineTexts[line][c];
+            ASSERT_FALSE(text.text.isEmpty()) << "column " << c;
+            // Centred in an 82-wide label whose top is 3 below the box's.
+            EXPECT_NEAR(text.box.center().x(), origin + (kLabelLefts[c] + 41) * kScale, 1 * kScale)
+                << c;
+            EXPECT_NEAR(text.box.top(), page.firstBoxes[line].top() + 2.5 * kScale, 2 * kScale)
+                << c;
+        }
+    }
+}
+
+TEST_F(Chart, PreviewingTwiceGivesTheSameLines) {
+    const std::vector<ChartPage> first = preview();
+    const std::vector<ChartPage> second = preview();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0].lines.size(), 12u);
+    EXPECT_EQ(second[0].lines, first[0].lines);
+}
+
+TEST_F(Chart, ATallerGridRunsOntoAnotherPageUnderTheHeaderAgain) {
+    ComputedTableSource tall(CalcMode::Payments, {}, 30);
+    chart.setSource(&tall);
+    const std::vector<ChartPage> pages = preview();
+    ASSERT_EQ(pages.size(), 2u);
+    size_t lines = 0;
+    for (const ChartPage& page : pages) lines += page.lines.size();
+    EXPECT_EQ(lines, 42u);
+    EXPECT_EQ(pages[1].lines.front(), gridRow(tall, static_cast<int>(pages[0].lines.size())));
+    EXPECT_TRUE(pages[0].recorded.find("Chart of Monthly Payments"));
+    EXPECT_FALSE(pages[1].recorded.find("Chart of Monthly Payments"))
+        << "the title is on the first page only";
+    for (const ChartPage& page : pages) {
+        EXPECT_TRUE(page.recorded.find("Loan Amount:"));
+        EXPECT_TRUE(page.recorded.find("advisor before making any loan decision."));
+    }
+}
+
+struct ModeCase {
+    const char* name;
+    CalcMode mode;
+    const char* title;
+    QStringList header;  // caption, value, caption, value, caption, value
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartMode : public Chart, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ChartMode, TitleAndHeaderNameTheEnteredFigures) {
+    const ModeCase& c = GetParam();
+    source.setMode(c.mode);
+    source.recompute();
+    const ChartPage page = preview().at(0);
+    EXPECT_TRUE(page.recorded.find(QString::fromLatin1(c.title))) << c.title;
+
+    // The header's six texts in their order across the page.
+    std::vector<RecordedText> header;
+    for (const QString& text : c.header) {
+        const RecordedText* found = page.recorded.find(text);
+        ASSERT_TRUE(found) << text.toStdString();
+        header.push_back(*found);
+    }
+    for (size_t i = 1; i < header.size(); ++i) {
+        EXPECT_LT(header[i - 1].box.right(), header[i].box.left()) << i;
+        EXPECT_NEAR(header[i].box.top(), header[0].box.top(), 1);
+    }
+    // Each caption ends five or six pixels before its value, whatever its length.
+    for (size_t i = 0; i < header.size(); i += 2)
+        EXPECT_NEAR(header[i + 1].box.left() - header[i].box.right(), 5.5 * kScale, 1 * kScale)
+            << i;
+    const qreal origin = page.firstBoxes.at(0).left() - (kFirstBoxLeft + 0.5) * kScale;
+    EXPECT_NEAR(header[0].box.right(), origin + 178 * kScale, 1 * kScale);
+    EXPECT_NEAR(header[3].box.left(), origin + 432 * kScale, 1 * kScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ChartMode,
+    ::testing::Values(
+        ModeCase{"Payments",
+                 CalcMode::Payments,
+                 "Chart of Monthly Payments",
+                 {"Loan Amount:", "$100000", "Interest Rate:", "8.75%", "Term:", "30 years"}},
+        ModeCase{"Loans",
+                 CalcMode::Loans,
+                 "Chart of Loan Amounts",
+                 {"Term:", "30 years", "Interest Rate:", "8.75%", "Payment:", "$786.7"}},
+        ModeCase{"Rates",
+                 CalcMode::Rates,
+                 "Chart of Interest Rates",
+                 {"Loan Amount:", "$100000", "Payment:", "$786.7", "Term:", "30 years"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Chart, HeaderFiguresKeepFifteenDigitsAndTheSystemsDecimalSeparator) {
+    tellarby::RegionalSettings german;
+    german.decimalSeparator = ",";
+    german.thousandSeparator = ".";
+    source.setSettings(german);
+    source.figures().loan = 1234567.125;
+    source.figures().rate = 1.0 / 3;
+    const ChartPage page = preview().at(0);
+    EXPECT_TRUE(page.recorded.find("$1234567,125")) << "no thousands separator";
+    EXPECT_TRUE(page.recorded.find("0,333333333333333%"));
+}
+
+TEST_F(Chart, AModeOutsideTheThreeLeavesTitleAndHeaderAsTheyWere) {
+    source.setMode(CalcMode::Rates);
+    source.recompute();
+    preview();
+    source.setItemIndex(3);
+    source.figures().loan = 5;
+    const ChartPage page = preview().at(0);
+    EXPECT_TRUE(page.recorded.find("Chart of Interest Rates"));
+    EXPECT_TRUE(page.recorded.find("$100000"));
+    EXPECT_EQ(page.lines.size(), 12u);
+}
+
+TEST_F(Chart, ShowsTheDateAndTimeOfPreparation) {
+    const QDateTime prepared(QDate(2024, 2, 29), QTime(9, 41, 7));
+    TQRSysData::setClock([&] { return prepared; });
+    chart.Rep->Prepare();
+    TQRSysData::setClock([] { return QDateTime(QDate(2031, 12, 1), QTime(23, 59, 59)); });
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    EXPECT_TRUE(page.find(QStringLiteral("Printed at ") + TQRSysData::dateTimeText(prepared)));
+}
+
+TEST_F(Chart, CarriesThePromotionalLinesExactly) {
+    const ChartPage page = preview().at(0);
+    const RecordedText* invite = page.recorded.find("We invite you to visit our website at ");
+    const RecordedText* site = page.recorded.find("www.brindlemoor.example");
+    const RecordedText* download =
+        page.recorded.find("to download other free financial calculators");
+    ASSERT_TRUE(invite && site && download);
+    EXPECT_NEAR(site->box.top(), invite->box.top(), 2);
+    EXPECT_LT(invite->box.left(), site->box.left());
+    EXPECT_LT(site->box.right(), download->box.left());
+    EXPECT_TRUE(page.recorded.find(
+        "Brindlemoor Software creates highly customized financial calculators which "
+        "enhance the visibility of our clients "));
+    EXPECT_TRUE(page.recorded.find(
+        "in the banking, real estate, mortgage and financial services industries. "));
+    EXPECT_TRUE(page.recorded.find("Compliments of Brindlemoor Software"));
+}
+
+TEST_F(Chart, AnUnreadableFieldStopsThePreparationAndOpensNoPreview) {
+    source.setLoanUnreadable(true);
+    bool shown = false;
+    QRPrinter->setPreviewHook([&] { shown = true; });
+    EXPECT_THROW(chart.Rep->Preview(), tellarby::EConvertError);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+}
+
+TEST_F(Chart, WritesThePdfTheCommandLineAsksFor) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chart.pdf"));
+    writeChartPdf(source, file);
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Chart of Monthly Payments"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$100000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("advisor before making any loan decision.")));
+    for (int row = 0; row < 12; ++row) {
+        const QStringList cells = gridRow(source, row);
+        QStringList patterns;
+        for (const QString& cell : cells) patterns << QRegularExpression::escape(cell.trimmed());
+        EXPECT_TRUE(text.contains(QRegularExpression(patterns.join(QStringLiteral(R"(\s+)")))))
+            << "row " << row << ": " << cells.join(u' ').toStdString();
+    }
+}
+
+}  // namespace

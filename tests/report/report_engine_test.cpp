@@ -1,0 +1,253 @@
+// The report engine: layout of bands onto pages, labels, the date label,
+// the preview operation and the printer's failures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "calc/Exceptions.h"
+#include "platform/report/QuickReport.h"
+#include "report/PageRecorder.h"
+
+namespace {
+
+// Small paper at 96 per inch so that design pixels are device pixels:
+// 300 wide, 400 high.
+TQRPageSetup smallPaper() {
+    TQRPageSetup setup;
+    setup.pageSize =
+        QPageSize(QSize(225, 300), QStringLiteral("small"), QPageSize::ExactMatch);  // points
+    setup.resolution = 96;
+    return setup;
+}
+
+QFont pixels(int size) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    return font;
+}
+
+// A report with one label per band; the detail shows a running number.
+class SmallReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        createQRPrinter()->overridePageSetup(smallPaper());
+        title = new TQRBand(&form, "Title", rbTitle, 40);
+        header = new TQRBand(&form, "Header", rbPageHeader, 20);
+        detail = new TQRBand(&form, "Detail", rbDetail, 30);
+        footer = new TQRBand(&form, "Footer", rbPageFooter, 50);
+        titleLabel = label(title, "title");
+        label(header, "header");
+        detailLabel = label(detail, "");
+        label(footer, "footer");
+        report = new TQuickReport(&form, "Rep");
+        report->OnNeedData = [this](bool& more) {
+            ++needDataCalls;
+            more = needDataCalls <= lines;
+            detailLabel->setCaption(QStringLiteral("line %1").arg(needDataCalls));
+        };
+    }
+    void TearDown() override {
+        QRPrinter->clearPages();
+        QRPrinter->overridePageSetup(std::nullopt);
+    }
+
+    TQRLabel* label(TQRBand* band, const char* caption) {
+        auto* result =
+            new TQRLabel(band, QString(), {10, 5, 100, 15}, QString::fromLatin1(caption));
+        result->Font = pixels(10);
+        return result;
+    }
+
+    // Page number and top (in design pixels from the page top) of every text.
+    std::vector<std::pair<int, RecordedText>> allTexts() const {
+        std::vector<std::pair<int, RecordedText>> result;
+        for (int page = 1; page <= QRPrinter->PageCount(); ++page)
+            for (const RecordedText& text : PageRecorder::record(*QRPrinter, page).texts)
+                result.push_back({page, text});
+        return result;
+    }
+
+    QObject form;
+    TQRBand* title;
+    TQRBand* header;
+    TQRBand* detail;
+    TQRBand* footer;
+    TQRLabel* titleLabel;
+    TQRLabel* detailLabel;
+    TQuickReport* report;
+    int lines = 0;
+    int needDataCalls = 0;
+};
+
+QStringList numberedLines(int first, int last) {
+    QStringList result;
+    for (int i = first; i <= last; ++i) result << QStringLiteral("line %1").arg(i);
+    return result;
+}
+
+TEST_F(SmallReport, FillsPagesAboveTheFooterAndRepeatsTheHeader) {
+    // 400 high less 36 above and below, and 50 for the footer, leaves 278:
+    // the first page holds title and header (60) and 7 lines of 30, later
+    // pages the header and 8 lines.
+    lines = 20;
+    report->Prepare();
+    EXPECT_EQ(needDataCalls, 21);
+    ASSERT_EQ(QRPrinter->PageCount(), 3);
+
+    std::map<int, QStringList> perPage;
+    for (const auto& [page, text] : allTexts()) perPage[page] << text.text;
+    EXPECT_EQ(perPage[1], QStringList{"title"} + QStringList{"header"} + numberedLines(1, 7) +
+                              QStringList{"footer"});
+    EXPECT_EQ(perPage[2], QStringList{"header"} + numberedLines(8, 15) + QStringList{"footer"});
+    EXPECT_EQ(perPage[3], QStringList{"header"} + numberedLines(16, 20) + QStringList{"footer"});
+}
+
+TEST_F(SmallReport, StacksBandsFromTheTopMarginAndPutsTheFooterAtThePageFoot) {
+    lines = 2;
+    report->Prepare();
+    ASSERT_EQ(QRPrinter->PageCount(), 1);
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    const qreal top = TQuickReport::kMarginTop + 5;  // every label sits 5 below its band's top
+    ASSERT_TRUE(page.find("title") && page.find("header") && page.find("line 2") &&
+                page.find("footer"));
+    EXPECT_NEAR(page.find("title")->box.top(), top, 1.5);
+    EXPECT_NEAR(page.find("header")->box.top(), top + 40, 1.5);
+    EXPECT_NEAR(page.find("line 1")->box.top(), top + 60, 1.5);
+    EXPECT_NEAR(page.find("line 2")->box.top(), top + 90, 1.5);
+    EXPECT_NEAR(page.find("footer")->box.top(), 400 - TQuickReport::kMarginBottom - 50 + 5, 1.5);
+}
+
+TEST_F(SmallReport, PutsTheHeaderFirstWhenTheTitleComesAfterIt) {
+    report->TitleBeforeHeader = false;
+    report->Prepare();
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    ASSERT_TRUE(page.find("title") && page.find("header"));
+    EXPECT_LT(page.find("header")->box.top(), page.find("title")->box.top());
+}
+
+TEST_F(SmallReport, LeavesOutABandWhoseBeforePrintSaysNo) {
+    title->BeforePrint = [](bool& print) { print = false; };
+    lines = 1;
+    report->Prepare();
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    EXPECT_EQ(page.find("title"), nullptr);
+    ASSERT_TRUE(page.find("header"));
+    EXPECT_NEAR(page.find("header")->box.top(), TQuickReport::kMarginTop + 5, 1.5);
+}
+
+TEST_F(SmallReport, RunsTheReportBeforePrintFirstAndPreparesNothingWhenItSaysNo) {
+    std::vector<std::string> order;
+    bool goAhead = false;
+    report->BeforePrint = [&](bool& print) {
+        order.push_back("report");
+        EXPECT_TRUE(print) << "the engine asks with true";
+        print = goAhead;
+    };
+    title->BeforePrint = [&](bool&) { order.push_back("title"); };
+    report->Prepare();
+    EXPECT_EQ(order, std::vector<std::string>{"report"});
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+
+    order.clear();
+    goAhead = true;
+    report->Prepare();
+    EXPECT_EQ(order, (std::vector<std::string>{"report", "title"}));
+    EXPECT_EQ(QRPrinter->PageCount(), 1);
+}
+
+TEST_F(SmallReport, PreviewShowsThePreparedPagesAndDiscardsThemAfterwards) {
+    lines = 10;
+    int pagesSeen = -1;
+    QRPrinter->setPreviewHook([&] { pagesSeen = QRPrinter->PageCount(); });
+    report->Preview();
+    QRPrinter->setPreviewHook({});
+    EXPECT_EQ(pagesSeen, 2);
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+}
+
+TEST_F(SmallReport, PreviewDiscardsThePagesWhenTheHookRaises) {
+    QRPrinter->setPreviewHook([] { throw tellarby::Exception("preview failed"); });
+    EXPECT_THROW(report->Preview(), tellarby::Exception);
+    QRPrinter->setPreviewHook({});
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+}
+
+TEST_F(SmallReport, AnErrorWhilePreparingLeavesNoPagesAndShowsNoPreview) {
+    lines = 3;
+    QRPrinter->setPages({QPicture()}, smallPaper());
+    report->OnNeedData = [](bool&) { throw tellarby::EConvertError("not a number"); };
+    bool shown = false;
+    QRPrinter->setPreviewHook([&] { shown = true; });
+    EXPECT_THROW(report->Preview(), tellarby::EConvertError);
+    QRPrinter->setPreviewHook({});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+}
+
+// Where an auto-sized label puts its text for each alignment.
+struct AutoSizeCase {
+    const char* name;
+    TAlignment alignment;
+    bool autoSize;
+    qreal
+        expectedLeft;  // design pixels from the band's left edge; < 0: right edge expected instead
+    qreal expectedRight;  // < 0: not checked
+};
+
+void PrintTo(const AutoSizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LabelPlacement : public SmallReport, public ::testing::WithParamInterface<AutoSizeCase> {};
+
+TEST_P(LabelPlacement, KeepsTheEdgeOrCentreItsAlignmentNames) {
+    const AutoSizeCase& c = GetParam();
+    TQRLabel* marker = label(header, "|");  // the band's left edge, through the label's left at 10
+    marker->setBounds({0, 5, 5, 15});
+    titleLabel->setBounds({100, 5, 60, 15});
+    titleLabel->AutoSize = c.autoSize;
+    titleLabel->Alignment = c.alignment;
+    titleLabel->setCaption("Loan Amount:");
+    report->Prepare();
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    ASSERT_TRUE(page.find("Loan Amount:") && page.find("|"));
+    const qreal bandLeft = page.find("|")->box.left();
+    const QRectF box = page.find("Loan Amount:")->box.translated(-bandLeft, 0);
+    ASSERT_GT(box.width(), 60) << "the text must be wider than the label's design width";
+    if (c.expectedLeft >= 0) {
+        EXPECT_NEAR(box.left(), c.expectedLeft, 1.0);
+    }
+    if (c.expectedRight >= 0) {
+        EXPECT_NEAR(box.right(), c.expectedRight, 1.0);
+    }
+    if (c.expectedLeft < 0 && c.expectedRight < 0) {
+        EXPECT_NEAR(box.center().x(), 130, 1.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, LabelPlacement,
+    ::testing::Values(AutoSizeCase{"AutoLeftKeepsLeft", taLeftJustify, true, 100, -1},
+                      AutoSizeCase{"AutoRightKeepsRight", taRightJustify, true, -1, 160},
+                      AutoSizeCase{"AutoCentreKeepsCentre", taCenter, true, -1, -1},
+                      AutoSizeCase{"FixedRightAlignsToRightEdge", taRightJustify, false, -1, 160},
+                      AutoSizeCase{"FixedCentreCentresInBox", taCenter, false, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallReport, ScalesTheDesignToThePrinterResolution) {
+    report->Prepare();
+    const RecordedPage design = PageRecorder::record(*QRPrinter, 1);
+    TQRPageSetup fine = smallPaper();
+    fine.resolution = 96 * 4;
+    QRPrinter->overridePageSetup(fine);
+    report->Prepare();
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    ASSERT_TRUE(design.find("title") && page.find("title") && page.find("header"));
+    EXPECT_NEAR(page.find("header")->box.top() - page.find("title")->box.top(), 40 * 4, 2);
+    EXPECT_NEAR(page.find("title")->box.width(), design.find("title")->box.width() * 4, 4);
+    EXPECT_NEAR(page.find("title")->box.top(), design.find("title")->box.top() * 4, 2);
+}
+
+}  // namespace

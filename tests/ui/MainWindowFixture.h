@@ -1,0 +1,91 @@
+// The program's windows made as start-up makes them, the main window shown
+// and active, messages recorded instead of shown; and the tables the core
+// computes, to compare the grid with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+
+#include "calc/CalcMode.h"
+#include "calc/GridPlaceholders.h"
+#include "calc/SpreadTable.h"
+#include "controls/FnpNumericEdit.h"
+#include "platform/MessageRecorder.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringAlignGrid.h"
+#include "ui/Main.h"
+#include "ui/Startup.h"
+
+struct Figures {
+    double loan = 100000, years = 30, rate = 8.75, payment = 786.7;
+    int loanStep = 3, rateStep = 3, paymentStep = 3;
+};
+
+// The grid as the core fills it for these figures; the corner holds the
+// mode's placeholder label, which only the reset writes.
+inline tellarby::GridTexts coreTable(tellarby::CalcMode mode, const Figures& f = {}) {
+    struct Inputs : tellarby::SpreadInputs {
+        Figures f;
+        double loan() override { return f.loan; }
+        double years() override { return f.years; }
+        double rate() override { return f.rate; }
+        double payment() override { return f.payment; }
+        int loanStepIndex() override { return f.loanStep; }
+        int rateStepIndex() override { return f.rateStep; }
+        int paymentStepIndex() override { return f.paymentStep; }
+        void resetYearsTo30() override { f.years = 30; }
+        void showYearsMessage(const std::string&) override {}
+    } inputs;
+    inputs.f = f;
+    tellarby::GridTexts table;
+    tellarby::CalculateSpreadTable(mode, inputs, table, tellarby::RegionalSettings::unitedStates());
+    table.cells[0][0] = std::string(tellarby::placeholdersFor(mode).corner);
+    return table;
+}
+
+// The grid's texts in the same shape.
+inline tellarby::GridTexts gridTexts() {
+    tellarby::GridTexts table;
+    for (int r = 0; r < tellarby::kGridRows; ++r) {
+        for (int c = 0; c < tellarby::kGridColumns; ++c) {
+            table.cells[r][c] = frmMain->grdPayment->cell(c, r).toStdString();
+        }
+    }
+    return table;
+}
+
+inline tellarby::GridTexts placeholderTable(tellarby::CalcMode mode) {
+    tellarby::GridTexts table;
+    tellarby::writePlaceholders(mode, table);
+    return table;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tellarby::createWindows();
+        frmMain->show();
+        frmMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    }
+    void TearDown() override { tellarby::destroyWindows(); }
+
+    static void click(QWidget* widget, QPoint at = {}) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+    static void chooseMode(int item) { click(frmMain->rgCalculate->button(item)); }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    // Leaves the field with Tab, as a person finishing an entry would.
+    static void leave(TFnpNumericEdit* field) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    // Moves the focus out of the entry fields (whose exit recomputes).
+    static void focusAwayFromFields() {
+        frmMain->rgCalculate->button(frmMain->rgCalculate->itemIndex())->setFocus();
+    }
+
+    MessageRecorder messages;
+};
