@@ -78,7 +78,7 @@ expect() {
 }
 expect "Chart of Monthly Payments"
 expect "Compliments of Brindlemoor Software"
-expect "Loan Amount: \$100000"
+expect "Loan Amount: \$123456"
 expect "Interest Rate: 8.75%"
 expect "Term: 30 years"
 expect "advisor before making any loan decision."
