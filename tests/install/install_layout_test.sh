@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch root with `cmake --install`, as a
+# distribution would, and checks that a desktop finds everything where it
+# looks: programs, desktop entry, icons and AppStream metadata, each naming
+# the others correctly.
+# Usage: install_layout_test.sh BUILD_DIR
+set -u
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail=0
+bad() { echo "FAIL: $*"; fail=1; }
+
+if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1; then
+    cat "$root.log"; rm -f "$root.log"
+    echo "FAIL: cmake --install"; exit 1
+fi
+rm -f "$root.log"
+usr=$root/usr
+
+for f in bin/tellarby bin/tellarby-table \
+         share/applications/tellarby.desktop \
+         share/icons/hicolor/scalable/apps/tellarby.svg \
+         share/icons/hicolor/48x48/apps/tellarby.png \
+         share/metainfo/io.github.tellarby.Tellarby.metainfo.xml \
+         share/doc/tellarby/copyright; do
+    [ -f "$usr/$f" ] || bad "$f not installed"
+done
+for f in bin/tellarby bin/tellarby-table; do
+    [ -x "$usr/$f" ] || bad "$f not executable"
+done
+
+# The desktop entry launches an installed program and names an installed icon.
+desktop=$usr/share/applications/tellarby.desktop
+if [ -f "$desktop" ]; then
+    desktop-file-validate "$desktop" || bad "installed desktop entry does not validate"
+    exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    if [ -z "$exec_cmd" ] || [ ! -x "$usr/bin/$exec_cmd" ]; then bad "Exec=$exec_cmd is not an installed program"; fi
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    for dir in scalable/apps 48x48/apps; do
+        ls "$usr/share/icons/hicolor/$dir/$icon".* >/dev/null 2>&1 || bad "Icon=$icon missing from hicolor/$dir"
+    done
+fi
+
+# The 48 px icon really is 48 by 48 (a PNG's width and height follow its signature).
+png=$usr/share/icons/hicolor/48x48/apps/tellarby.png
+if [ -f "$png" ]; then
+    sig=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
+    [ "$sig" = 89504e470d0a1a0a ] || bad "48x48 icon is no PNG"
+    size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+    [ "$size" = 48x48 ] || bad "48x48 icon is $size"
+fi
+
+# The metadata's launchable is the installed desktop entry; validate-tree also
+# cross-checks metadata, desktop entry and icon the way software centres do.
+meta=$usr/share/metainfo/io.github.tellarby.Tellarby.metainfo.xml
+if [ -f "$meta" ]; then
+    launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$meta")
+    if [ -z "$launchable" ] || [ ! -f "$usr/share/applications/$launchable" ]; then
+        bad "launchable '$launchable' is not installed"
+    fi
+    appstreamcli validate-tree --no-net --strict "$usr" || bad "appstreamcli validate-tree"
+fi
+
+[ "$fail" = 0 ] && echo "install layout ok"
+exit $fail
