@@ -36,6 +36,7 @@ long double annuity(long double u, long double n) {
 // monotonically. Returns false where a step leaves the extended range or
 // convergence is slow; the bracketing search then takes over.
 bool newtonRate(long double target, long double n, long double& u) {
+    long double previous = std::numeric_limits<long double>::infinity();
     for (int step = 0; step < 40; ++step) {
         const long double em = std::expm1(-n * u), ep = std::expm1(u);
         long double value, slope;
@@ -52,6 +53,12 @@ bool newtonRate(long double target, long double n, long double& u) {
         if (std::fabs(delta) <= 4.0L * std::numeric_limits<long double>::epsilon() * std::fabs(u) + 1e-30L) {
             return std::isfinite(u);
         }
+        // Once the steps are down to rounding noise they stop shrinking:
+        // the root is found to the precision the arithmetic allows.
+        if (std::fabs(delta) >= std::fabs(previous) && std::fabs(delta) < 1e-15L * std::fabs(u) + 1e-30L) {
+            return std::isfinite(u);
+        }
+        previous = delta;
     }
     return false;
 }
