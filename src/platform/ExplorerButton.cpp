@@ -1,5 +1,6 @@
 #include "platform/ExplorerButton.h"
 
+#include <QEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -32,6 +33,16 @@ void TExplorerButton::applyStyle() {
         setToolButtonStyle(glyphLayout_ == GlyphLayout::blBitmapTop ? Qt::ToolButtonTextUnderIcon
                                                                     : Qt::ToolButtonTextBesideIcon);
     }
+}
+
+bool TExplorerButton::event(QEvent* event) {
+    // Qt's disabled buttons swallow every mouse event; this one is drawn on
+    // its parent and lets the parent's menu open, like any disabled control.
+    if (event->type() == QEvent::ContextMenu && !isEnabled()) {
+        event->ignore();
+        return false;
+    }
+    return QToolButton::event(event);
 }
 
 void TExplorerButton::paintEvent(QPaintEvent*) {

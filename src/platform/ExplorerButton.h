@@ -1,6 +1,7 @@
 // A flat button with a glyph that never takes the keyboard focus. It shows
 // a bevel only while the mouse is over it or it is pressed; the caption's
-// underlined letter clicks it while it is enabled.
+// underlined letter clicks it while it is enabled. A disabled button leaves
+// right-clicks to the control it stands on, whose menu then opens.
 #pragma once
 
 #include <QToolButton>
@@ -30,6 +31,7 @@ public:
     void setGlyph(const QIcon& glyph, QSize size);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "platform/Label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -45,4 +47,17 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) Q_EMIT clicked();
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    if (!isEnabled()) {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
+        const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
+        painter.drawText(contentsRect().translated(1, 1),
+                         int(QStyle::visualAlignment(layoutDirection(), alignment())) | wrap,
+                         text());
+    }
+    QLabel::paintEvent(event);
 }

@@ -1,7 +1,8 @@
 // A text label that can size itself to its caption and reports a left
 // click. An auto-sized label aligned right keeps its right edge when the
 // caption changes; any other keeps its left edge. A disabled label is drawn
-// greyed and reports nothing.
+// engraved (grey over a light copy one pixel down and right) and reports
+// nothing.
 #pragma once
 
 #include <QLabel>
@@ -24,6 +25,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fit();

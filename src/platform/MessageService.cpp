@@ -51,6 +51,7 @@ MessageService* setMessageService(MessageService* service) {
 
 std::unique_ptr<QMessageBox> makeInformationBox(const QString& text) {
     auto box = std::make_unique<QMessageBox>();
+    box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QStringLiteral("Information"));
     box->setTextFormat(Qt::PlainText);

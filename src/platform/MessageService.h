@@ -23,9 +23,10 @@ MessageService& messageService();
 // goes back to the message box.
 MessageService* setMessageService(MessageService* service);
 
-// The box the default service shows: information icon, title "Information",
-// the text with each line-feed, carriage-return pair (or the reverse) as one
-// line break, and a single "OK" button that is both default and escape.
+// The box the default service shows: application-modal and centred on the
+// screen, information icon, title "Information", the text with each
+// line-feed, carriage-return pair (or the reverse) as one line break, and a
+// single "OK" button that is both default and escape.
 std::unique_ptr<QMessageBox> makeInformationBox(const QString& text);
 
 }  // namespace tellarby

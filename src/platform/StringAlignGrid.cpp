@@ -1,9 +1,13 @@
 #include "platform/StringAlignGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+
+#include "platform/StringAlignGridAccessible.h"
 
 TStringAlignGrid::TStringAlignGrid(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -12,6 +16,7 @@ TStringAlignGrid::TStringAlignGrid(QWidget* parent) : QFrame(parent) {
     // A disabled grid swallows the mouse, its right button included, the way
     // a window of its own does; nothing behind it sees those clicks.
     setAttribute(Qt::WA_NoMousePropagation);
+    StringAlignGridAccessible::install();
     resizeTable(5, 5);
 }
 
@@ -53,8 +58,11 @@ QString TStringAlignGrid::cell(int column, int row) const {
 
 void TStringAlignGrid::setCell(int column, int row, const QString& text) {
     if (column < 0 || row < 0 || column >= colCount_ || row >= rowCount_) return;
-    cells_[static_cast<size_t>(row) * colCount_ + column] = text;
+    QString& current = cells_[static_cast<size_t>(row) * colCount_ + column];
+    if (current == text) return;
+    current = text;
     update(cellRect(column, row));
+    StringAlignGridAccessible::notifyCellChanged(this, column, row);
 }
 
 int TStringAlignGrid::colWidth(int column) const {
@@ -83,9 +91,11 @@ void TStringAlignGrid::setDefaultRowHeight(int height) {
 
 void TStringAlignGrid::setSelection(int column, int row) {
     if (!isBody(column, row)) return;
+    const bool moved = column != col_ || row != row_;
     col_ = column;
     row_ = row;
     update();
+    if (moved) StringAlignGridAccessible::notifySelectionMoved(this, column, row);
 }
 
 QColor TStringAlignGrid::colorCol(int column) const {
@@ -171,7 +181,8 @@ void TStringAlignGrid::paintEvent(QPaintEvent* event) {
     // Dark lines around the headings, light ones between body cells.
     const QColor fixedLine = Qt::black;
     const QColor bodyLine = fixedColor_;
-    const QColor shadow = palette().color(QPalette::Dark);
+    // A disabled grid looks as it does enabled; only the mouse and keys stop.
+    const QColor shadow = palette().color(QPalette::Active, QPalette::Dark);
     for (int r = 0; r < rowCount_; ++r) {
         for (int c = 0; c < colCount_; ++c) {
             const QRect rect = cellRect(c, r);
@@ -187,7 +198,8 @@ void TStringAlignGrid::paintEvent(QPaintEvent* event) {
                 painter.drawLine(rect.topRight(), rect.bottomRight());
             }
             const bool selected = c == col_ && r == row_;
-            painter.setPen(selected ? selectedTextColor_ : palette().color(QPalette::WindowText));
+            painter.setPen(selected ? selectedTextColor_
+                                    : palette().color(QPalette::Active, QPalette::WindowText));
             painter.drawText(rect, Qt::AlignCenter, cell(c, r));
             // The line right of and below this cell.
             const QColor line = fixed ? fixedLine : bodyLine;
@@ -218,7 +230,26 @@ void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
     Q_EMIT clicked();
 }
 
+QString TStringAlignGrid::tableText() const {
+    QString text;
+    for (int r = 0; r < rowCount_; ++r) {
+        for (int c = 0; c < colCount_; ++c) {
+            if (c > 0) text += u'\t';
+            const QString cellText = cell(c, r);
+            qsizetype blanks = 0;
+            while (blanks < cellText.size() && cellText[blanks] == u' ') ++blanks;
+            text += QStringView(cellText).mid(blanks);
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
 void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(tableText());
+        return;
+    }
     int c = col_, r = row_;
     switch (event->key()) {
         case Qt::Key_Left:

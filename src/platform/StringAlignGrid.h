@@ -3,7 +3,10 @@
 // edited and only one cell is ever selected. clicked() reports a body cell
 // chosen by the user, with the mouse or, once the grid has the focus, with
 // the keyboard; heading cells cannot be chosen. The grid sits in a sunken
-// two-pixel border; the cells start inside it.
+// two-pixel border; the cells start inside it. With the focus, the copy
+// key puts the whole table on the clipboard, ready to paste into a
+// spreadsheet. Assistive tools see the cells through a table interface
+// (StringAlignGridAccessible).
 #pragma once
 
 #include <QColor>
@@ -53,6 +56,10 @@ public:
     QRect cellRect(int column, int row) const;
 
     QSize sizeHint() const override;
+
+    // Every row as one line of tab-separated cells, each without its
+    // leading blanks; lines end with a line feed, the last one too.
+    QString tableText() const;
 
 Q_SIGNALS:
     void clicked();

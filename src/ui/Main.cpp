@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "calc/CalcMode.h"
+#include "calc/Exceptions.h"
 #include "calc/GridPlaceholders.h"
 #include "calc/Messages.h"
 #include "calc/SpreadTable.h"
@@ -109,6 +110,10 @@ void TfrmMain::connectHandlers() {
     connect(mnuPopAbout, &QAction::triggered, this, [this] { btnHelpClick(mnuPopAbout); });
     connect(btnPrint, &TExplorerButton::clicked, this, [this] { btnPrintClick(btnPrint); });
     connect(mnuPopPrint, &QAction::triggered, this, [this] { btnPrintClick(mnuPopPrint); });
+    connect(edtTerm, &TFnpNumericEdit::OnInvalidEntry, this, &TfrmMain::edtTermInvalidEntry);
+    connect(btnDisclaim, &TExplorerButton::clicked, this,
+            [this] { btnDisclaimClick(btnDisclaim); });
+    connect(btnAgree, &TExplorerButton::clicked, this, [this] { btnAgreeClick(btnAgree); });
 }
 
 void TfrmMain::FormCreate(QObject*) {
@@ -169,8 +174,42 @@ void TfrmMain::btnHelpClick(QObject*) {
     showAboutBoxFor(this);
 }
 
-void TfrmMain::AppOnException(QObject*, const std::exception&) {
-    tellarby::messageService().information(QLatin1String(tellarby::kGenericErrorMessage));
+void TfrmMain::AppOnException(QObject* Sender, const std::exception& E) {
+    // Only the class tells what happened; the exception's own text is for
+    // programmers, never shown.
+    if (!dynamic_cast<const tellarby::EMathError*>(&E)) {
+        tellarby::messageService().information(QLatin1String(tellarby::kGenericErrorMessage));
+        return;
+    }
+    tellarby::messageService().information(QLatin1String(tellarby::kMathErrorMessage));
+    // The figures the mode takes go back to their defaults, in this order;
+    // the hidden field and the increment choices stay as they are.
+    switch (rgCalculate->itemIndex()) {
+        case 0:
+            edtLoan->SetValue(100000);
+            edtInterest->SetValue(8.75);
+            edtTerm->SetValue(30);
+            edtLoan->setFocus(Qt::OtherFocusReason);
+            break;
+        case 1:
+            edtPayment->SetValue(786.7);
+            edtInterest->SetValue(8.75);
+            edtTerm->SetValue(30);
+            edtPayment->setFocus(Qt::OtherFocusReason);
+            break;
+        case 2:
+            edtTerm->SetValue(30);
+            edtLoan->SetValue(100000);
+            edtPayment->SetValue(786.7);
+            edtLoan->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            break;
+    }
+    // The defaults give a table for every choice of steps, so this cannot
+    // fail in turn.
+    CleanGrid(Sender);
+    CalculatePaymentTable(Sender);
 }
 
 void TfrmMain::btnPrintClick(QObject* Sender) {
@@ -185,6 +224,13 @@ void TfrmMain::btnPrintClick(QObject* Sender) {
 
 void TfrmMain::MyPreview() {
     if (FmPreview) FmPreview->exec();
+}
+
+void TfrmMain::edtTermInvalidEntry(QObject*) {
+    // Runs only for a term outside the field's range, and the field has
+    // none: a term of 0 is reported by the recalculation instead.
+    tellarby::messageService().information(QLatin1String(tellarby::kTermRangeMessage));
+    edtTerm->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::rgCalculateClick(QObject* Sender) {
@@ -251,10 +297,36 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
     }
     lblLeft->setCaption(QLatin1String(block.leftCaption));
     lblRight->setCaption(QLatin1String(block.rightCaption));
+    // Renamed before the focus arrives, so the new name is the one announced.
+    describeControls();
     block.focus->setFocus(Qt::OtherFocusReason);
 
     CleanGrid(Sender);
     CalculatePaymentTable(Sender);
+}
+
+void TfrmMain::btnAgreeClick(QObject*) {
+    pnlDisclaim->hide();
+    grdPayment->setEnabled(true);
+    btnExit->setEnabled(true);
+    btnHelp->setEnabled(true);
+    // Printing needs a table; before the first one the button stays off.
+    if (GridCalculated == 1) btnPrint->setEnabled(true);
+    btnDisclaim->setEnabled(true);
+    lblTitle->setEnabled(true);
+    UrlLabel1->setEnabled(true);
+}
+
+void TfrmMain::btnDisclaimClick(QObject*) {
+    // The popup menu stays as it is: its Exit is a way out besides I Agree.
+    pnlDisclaim->show();
+    grdPayment->setEnabled(false);
+    btnExit->setEnabled(false);
+    btnHelp->setEnabled(false);
+    btnPrint->setEnabled(false);
+    btnDisclaim->setEnabled(false);
+    lblTitle->setEnabled(false);
+    UrlLabel1->setEnabled(false);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

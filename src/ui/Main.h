@@ -55,6 +55,9 @@ public:
     TRadioGroup* rgPayments;
     TFnpNumericEdit* edtPayment;
     QFrame* pnlDisclaim;
+    TLabel* Label1;
+    TLabel* Label12;
+    TExplorerButton* btnAgree;
     TExplorerButton* btnDisclaim;
 
     void FormCreate(QObject* Sender = nullptr);
@@ -68,12 +71,20 @@ public:
     void FormActivate(QObject* Sender = nullptr);
     void ApplicationActivate(QObject* Sender = nullptr);
     void btnHelpClick(QObject* Sender = nullptr);
+    // Every exception that escapes an event handler ends here. An arithmetic
+    // failure brings the current mode's figures back to their defaults and
+    // computes their table; anything else only says that something failed.
     void AppOnException(QObject* Sender, const std::exception& E);
     void btnPrintClick(QObject* Sender = nullptr);
     void MyPreview();
+    void edtTermInvalidEntry(QObject* Sender = nullptr);
     void rgCalculateClick(QObject* Sender = nullptr);
     // Empties the grid and writes the current mode's placeholder headings.
     void CleanGrid(QObject* Sender = nullptr);
+    // The no-warranty notice: shown over the input panel with the window's
+    // commands locked, until "I Agree" hides it again.
+    void btnAgreeClick(QObject* Sender = nullptr);
+    void btnDisclaimClick(QObject* Sender = nullptr);
 
     // PaymentChartSource
     QString cellText(int column, int row) const override;
@@ -94,10 +105,13 @@ protected:
 private:
     void createUi();
     void createInputPanel();
+    void createDisclaimer();
     void createHeader();
     void createGrid();
     void createPopupMenu();
     void connectHandlers();
+    // Names and descriptions for assistive tools, after the current mode.
+    void describeControls();
 
     int FCalcMode = 0;
     tellarby::RegionalSettings FSettings;

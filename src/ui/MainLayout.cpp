@@ -45,6 +45,8 @@ QPalette windowPalette() {
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         palette.setColor(QPalette::Active, role, Qt::black);
         palette.setColor(QPalette::Inactive, role, Qt::black);
+        // Disabled texts in the shadow grey, which stands out on silver.
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     }
     palette.setColor(QPalette::Base, Qt::white);
     return palette;
@@ -138,6 +140,7 @@ void TfrmMain::createUi() {
     createInputPanel();
     createHeader();
     createGrid();
+    describeControls();
 }
 
 void TfrmMain::createPopupMenu() {
@@ -193,12 +196,55 @@ void TfrmMain::createInputPanel() {
     lbl2 = rightLabel(Panel1, "lbl2", QStringLiteral("Years"), 41);
     lbl3 = rightLabel(Panel1, "lbl3", QStringLiteral("Rate"), 69);
 
-    // Laid over the whole input panel while the disclaimer is shown.
+    createDisclaimer();
+}
+
+void TfrmMain::createDisclaimer() {
+    // Laid over the whole input panel while the disclaimer is shown; made
+    // last, so it is on top and last in the panel's Tab order.
     pnlDisclaim = new QFrame(Panel1);
     pnlDisclaim->setObjectName(QStringLiteral("pnlDisclaim"));
     pnlDisclaim->setFrameStyle(QFrame::NoFrame);
     pnlDisclaim->setGeometry(5, 4, 554, 90);
     pnlDisclaim->setAutoFillBackground(true);
+
+    auto notice = [this](const char* name, const QRect& bounds, const char* text) {
+        auto* label = new TLabel(pnlDisclaim);
+        label->setObjectName(QLatin1String(name));
+        label->setAutoSize(false);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(arial(11));
+        QPalette blue = label->palette();
+        blue.setColor(QPalette::WindowText, Qt::blue);
+        label->setPalette(blue);
+        label->setGeometry(bounds);
+        label->setCaption(QLatin1String(text));
+        return label;
+    };
+    Label1 = notice("Label1", QRect(20, 10, 514, 28),
+                    "While effort was made to ensure the accuracy of these calculations, there is "
+                    "NO WARRANTY, expressed or implied, for the accuracy or applicability of this "
+                    "information to your particular financial situation.");
+    Label12 = notice("Label12", QRect(133, 45, 282, 28),
+                     "Please check with your own financial advisor before making any financial "
+                     "decisions based upon this information");
+    // Liberation Sans sets this text a little wider than the hinted Arial the
+    // label was sized for; its second line fits the width only when the
+    // letters close up by two percent.
+    QFont narrower = Label12->font();
+    narrower.setLetterSpacing(QFont::PercentageSpacing, 98);
+    Label12->setFont(narrower);
+
+    btnAgree = new TExplorerButton(pnlDisclaim);
+    btnAgree->setObjectName(QStringLiteral("btnAgree"));
+    btnAgree->setGeometry(450, 55, 92, 33);
+    btnAgree->setFont(arial(11));
+    btnAgree->setOptions(TExplorerButton::boPopupMark | TExplorerButton::boShowBevel);
+    btnAgree->setGlyphLayout(TExplorerButton::GlyphLayout::blBitmapLeft);
+    btnAgree->setGlyph(tellarby::svgGlyph(QStringLiteral(":/glyphs/agree.svg")), QSize(18, 18));
+    btnAgree->setText(QStringLiteral("  I Agree"));
+
     pnlDisclaim->hide();
     pnlDisclaim->raise();
 }

@@ -74,3 +74,23 @@ TEST_F(ExplorerButtonTest, WithoutTheBevelOptionNoPanelIsDrawnUnderTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExplorerButtonTest, ARightClickOnItOpensTheParentsMenuEvenWhileDisabled) {
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy menuRequests(&window, &QWidget::customContextMenuRequested);
+    // Through the window, as the window system delivers clicks.
+    const auto rightClick = [this] {
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                          button->mapTo(&window, button->rect().center()));
+    };
+    rightClick();
+    EXPECT_EQ(menuRequests.count(), 1);
+    button->setEnabled(false);
+    rightClick();
+    EXPECT_EQ(menuRequests.count(), 2);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include "calc/Messages.h"
 #include "platform/MessageRecorder.h"
@@ -63,6 +65,24 @@ TEST(MessageServiceInstall, ARecorderReplacesTheBoxAndPutsItBack) {
         EXPECT_EQ(recorder.messages, QStringList{"outer"});
     }
     EXPECT_EQ(&tellarby::messageService(), before);
+}
+
+TEST(InformationBoxPlacement, IsApplicationModalAndCentredOnTheScreenNotOnTheActiveWindow) {
+    // An active window well away from the screen's centre.
+    QWidget window;
+    window.setGeometry(10, 10, 200, 100);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    auto box = makeInformationBox(tellarby::kMathErrorMessage);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const QPoint screenCentre = box->screen()->availableGeometry().center();
+    EXPECT_LE((box->frameGeometry().center() - screenCentre).manhattanLength(), 2)
+        << box->frameGeometry().center().x() << "," << box->frameGeometry().center().y();
+    box->close();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,6 +134,132 @@ TEST_F(StringAlignGridTest, SelectedTextIsDrawnCentred) {
     EXPECT_GT(leftInk, 0);
     EXPECT_GT(rightInk, 0);
     EXPECT_LT(std::abs(leftInk - rightInk), (leftInk + rightInk) / 3);
+}
+
+TEST_F(StringAlignGridTest, ADisabledGridShowsItsCellsUnchanged) {
+    grid.setCell(0, 3, "$98,000");
+    grid.setCell(2, 3, "5.679%");
+    const QImage enabled = grid.grab().toImage();
+    grid.setEnabled(false);
+    // The cells, that is; the border may grey like any other frame.
+    const QRect cells = grid.contentsRect();
+    EXPECT_EQ(grid.grab().toImage().copy(cells), enabled.copy(cells));
+}
+
+// Fills the grid as the window's tables look: texts led by blanks.
+void fillTable(TStringAlignGrid& grid) {
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.colCount(); ++c) {
+            grid.setCell(c, r, QStringLiteral(" %1.%2").arg(c).arg(r));
+        }
+    }
+    grid.setCell(0, 0, " Loan / Rate");
+    grid.setCell(4, 6, "$786.70");
+    grid.setCell(2, 3, "   ");
+}
+
+QString expectedTableText(const TStringAlignGrid& grid) {
+    QString text;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.colCount(); ++c) {
+            cells << (r == 0 && c == 0   ? QStringLiteral("Loan / Rate")
+                      : r == 6 && c == 4 ? QStringLiteral("$786.70")
+                      : r == 3 && c == 2 ? QString()
+                                         : QStringLiteral("%1.%2").arg(c).arg(r));
+        }
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+TEST_F(StringAlignGridTest, TheCopyKeysPutTheWholeTableOnTheClipboard) {
+    fillTable(grid);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(4, 6));
+    ASSERT_TRUE(grid.hasFocus());
+    clicks.clear();
+    struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+                {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&grid, k.key, k.modifiers);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expectedTableText(grid));
+    }
+    // Copying chooses no cell; a plain C copies nothing.
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(grid.col(), 4);
+    EXPECT_EQ(grid.row(), 6);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
+TEST_F(StringAlignGridTest, AssistiveToolsSeeATableOfAllCellsWithHeadings) {
+    fillTable(grid);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 12);
+    ASSERT_EQ(cells->columnCount(), 8);
+    EXPECT_EQ(table->childCount(), 96);
+    EXPECT_EQ(cells->columnDescription(0), "Loan / Rate");
+    EXPECT_EQ(cells->columnDescription(3), "3.0");
+    EXPECT_EQ(cells->rowDescription(6), "0.6");
+
+    const QStringList lines = expectedTableText(grid).split(u'\n');
+    for (int r = 0; r < 12; ++r) {
+        const QStringList texts = lines[r].split(u'\t');
+        for (int c = 0; c < 8; ++c) {
+            SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+            QAccessibleInterface* cell = cells->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell, cells->cellAt(r, c));  // the same one each time
+            EXPECT_EQ(cell->text(QAccessible::Name), texts[c]);
+            EXPECT_EQ(cell->role(), r == 0   ? QAccessible::ColumnHeader
+                                    : c == 0 ? QAccessible::RowHeader
+                                             : QAccessible::Cell);
+            EXPECT_EQ(cell->parent(), table);
+            EXPECT_EQ(table->child(r * 8 + c), cell);
+            EXPECT_EQ(table->indexOfChild(cell), r * 8 + c);
+            const QRect onScreen(grid.mapToGlobal(grid.cellRect(c, r).topLeft()),
+                                 grid.cellRect(c, r).size());
+            EXPECT_EQ(cell->rect(), onScreen);
+            EXPECT_EQ(table->childAt(onScreen.center().x(), onScreen.center().y()), cell);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), r);
+            EXPECT_EQ(place->columnIndex(), c);
+            EXPECT_EQ(place->isSelected(), c == 4 && r == 6);
+            if (r > 0) {
+                EXPECT_EQ(place->columnHeaderCells(), QList{cells->cellAt(0, c)});
+            }
+            if (c > 0) {
+                EXPECT_EQ(place->rowHeaderCells(), QList{cells->cellAt(r, 0)});
+            }
+        }
+    }
+    EXPECT_EQ(cells->selectedCells(), QList{cells->cellAt(6, 4)});
+
+    // The cells read the grid: a change shows at once, the selection too.
+    grid.setCell(5, 2, " $1,011.70");
+    grid.setSelection(2, 9);
+    EXPECT_EQ(cells->cellAt(2, 5)->text(QAccessible::Name), "$1,011.70");
+    EXPECT_EQ(cells->selectedCells(), QList{cells->cellAt(9, 2)});
+    EXPECT_TRUE(cells->cellAt(9, 2)->state().selected);
+    EXPECT_FALSE(cells->cellAt(6, 4)->state().selected);
+
+    // A cell the grid no longer has goes invalid.
+    QAccessibleInterface* last = cells->cellAt(11, 7);
+    grid.setRowCount(11);
+    EXPECT_FALSE(last->isValid());
+    EXPECT_EQ(cells->cellAt(11, 7), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
+// Messages and texts print as text when a check fails.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 struct Figures {
     double loan = 100000, years = 30, rate = 8.75, payment = 786.7;
     int loanStep = 3, rateStep = 3, paymentStep = 3;

@@ -1,6 +1,7 @@
 // Writes pictures of the program's windows into the folder given as the
 // only argument: the main window at start-up and in each mode after a
-// computation. Run by scripts/screenshots under the offscreen platform.
+// computation, and with the disclaimer shown. Run by scripts/screenshots
+// under the offscreen platform.
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
+#include "platform/ExplorerButton.h"
 #include "platform/RadioGroup.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
         QTest::mouseClick(frmMain->rgCalculate->button(mode), Qt::LeftButton);
         ok = save(frmMain, folder, QString::fromLatin1(modes[mode])) && ok;
     }
+    QTest::mouseClick(frmMain->btnDisclaim, Qt::LeftButton);
+    ok = save(frmMain, folder, QStringLiteral("main-disclaimer")) && ok;
     tellarby::destroyWindows();
     return ok ? 0 : 1;
 }
