@@ -83,24 +83,6 @@ std::string trimmed(const std::string& s) {
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-class FigureInputs : public SpreadInputs {
-public:
-    FigureInputs(TableOptions& options, std::ostream& err) : options_(options), err_(err) {}
-    double loan() override { return options_.loan; }
-    double years() override { return options_.years; }
-    double rate() override { return options_.rate; }
-    double payment() override { return options_.payment; }
-    int loanStepIndex() override { return options_.loanStep; }
-    int rateStepIndex() override { return options_.rateStep; }
-    int paymentStepIndex() override { return options_.paymentStep; }
-    void resetYearsTo30() override { options_.years = 30; }
-    void showYearsMessage(const std::string& message) override { err_ << message << '\n'; }
-
-private:
-    TableOptions& options_;
-    std::ostream& err_;
-};
-
 // The message box turns each line-feed, carriage-return pair into a line break.
 std::string plainLines(std::string text) {
     std::string out;
@@ -253,13 +235,23 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     GridTexts grid;
     writePlaceholders(options.mode, grid);
+    SpreadFigures figures;
+    figures.loanValue = options.loan;
+    figures.yearsValue = options.years;
+    figures.rateValue = options.rate;
+    figures.paymentValue = options.payment;
+    figures.loanStep = options.loanStep;
+    figures.rateStep = options.rateStep;
+    figures.paymentStep = options.paymentStep;
     try {
-        FigureInputs inputs(options, err);
-        CalculateSpreadTable(options.mode, inputs, grid, settings);
+        CalculateSpreadTable(options.mode, figures, grid, settings);
     } catch (const EMathError&) {
+        for (const std::string& message : figures.messages) err << message << '\n';
         err << plainLines(kMathErrorMessage) << '\n';
         return 1;
     }
+    for (const std::string& message : figures.messages) err << message << '\n';
+    options.years = figures.yearsValue;  // the chart's header shows the term taken
     if (!options.pdfFile.empty()) {
         if (writeChart == nullptr) {
             err << "tellarby-table: --pdf: this build cannot write charts\n";

@@ -8,20 +8,7 @@ namespace {
 
 using namespace tellarby;
 
-struct Figures : SpreadInputs {
-    double loanValue = 100000, yearsValue = 30, rateValue = 8.75, paymentValue = 786.7;
-    double loan() override { return loanValue; }
-    double years() override { return yearsValue; }
-    double rate() override { return rateValue; }
-    double payment() override { return paymentValue; }
-    int loanStepIndex() override { return kDefaultStepIndex; }
-    int rateStepIndex() override { return kDefaultStepIndex; }
-    int paymentStepIndex() override { return kDefaultStepIndex; }
-    void resetYearsTo30() override {}
-    void showYearsMessage(const std::string&) override {}
-};
-
-void table(benchmark::State& state, CalcMode mode, Figures figures) {
+void table(benchmark::State& state, CalcMode mode, SpreadFigures figures) {
     GridTexts grid;
     const RegionalSettings settings = RegionalSettings::unitedStates();
     for (auto _ : state) {
@@ -36,7 +23,7 @@ void RatesTable(benchmark::State& state) { table(state, CalcMode::Rates, {}); }
 // A one-year term with payments near 8.75 % of the loan: the iteration
 // never settles and every cell runs all its updates before the solve.
 void WorstRatesTable(benchmark::State& state) {
-    Figures f;
+    SpreadFigures f;
     f.yearsValue = 1;
     f.paymentValue = 8750;
     table(state, CalcMode::Rates, f);

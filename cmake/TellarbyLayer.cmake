@@ -20,23 +20,31 @@ function(tellarby_layer target)
 endfunction()
 
 # One test executable per *_test.cpp file in the calling folder, each
-# registered with ctest. Widget tests get the offscreen platform.
+# registered with ctest. QT tests run in a QApplication on the offscreen
+# platform; APP tests in the program's own application object. ENV adds
+# environment settings for the tests.
 function(tellarby_tests prefix)
-  cmake_parse_arguments(ARG "QT" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT;APP" "" "LINK;ENV" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(environment "LC_ALL=C.UTF-8" ${ARG_ENV})
+  if(ARG_APP)
+    set(main tellarby_app_test_main)
+  elseif(ARG_QT)
+    set(main tellarby_qt_test_main)
+  endif()
   foreach(file ${tests})
     get_filename_component(name ${file} NAME_WE)
     set(exe ${prefix}_${name})
     add_executable(${exe} ${file})
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    if(ARG_QT)
-      target_link_libraries(${exe} PRIVATE ${ARG_LINK} tellarby_qt_test_main GTest::gtest GTest::gmock Qt6::Test)
+    if(main)
+      target_link_libraries(${exe} PRIVATE ${ARG_LINK} ${main} GTest::gtest GTest::gmock Qt6::Test)
       gtest_discover_tests(${exe} TEST_PREFIX "${exe}." DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
     else()
       target_link_libraries(${exe} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
       gtest_discover_tests(${exe} TEST_PREFIX "${exe}." DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+        PROPERTIES ENVIRONMENT "${environment}")
     endif()
   endforeach()
 endfunction()

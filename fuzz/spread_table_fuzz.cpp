@@ -18,20 +18,6 @@ double field(double v, int decimals) {
     return parseDisplay(formatDisplay(v, decimals, "."), ".");
 }
 
-struct Inputs : SpreadInputs {
-    double l, y, r, p;
-    int ls, rs, ps;
-    double loan() override { return l; }
-    double years() override { return y; }
-    double rate() override { return r; }
-    double payment() override { return p; }
-    int loanStepIndex() override { return ls; }
-    int rateStepIndex() override { return rs; }
-    int paymentStepIndex() override { return ps; }
-    void resetYearsTo30() override { y = 30; }
-    void showYearsMessage(const std::string&) override {}
-};
-
 struct CheckingSink : CellSink {
     int written = 0;
     void setCell(int column, int row, const std::string& text) override {
@@ -46,15 +32,15 @@ struct CheckingSink : CellSink {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    Inputs f;
+    SpreadFigures f;
     const auto mode = static_cast<CalcMode>(in.takeInt(0, 2));
-    f.l = field(in.take<double>(), 2);
-    f.y = field(in.take<double>(), 0);
-    f.r = field(in.take<double>(), 3);
-    f.p = field(in.take<double>(), 2);
-    f.ls = in.takeInt(0, 8);
-    f.rs = in.takeInt(0, 8);
-    f.ps = in.takeInt(0, 8);
+    f.loanValue = field(in.take<double>(), 2);
+    f.yearsValue = field(in.take<double>(), 0);
+    f.rateValue = field(in.take<double>(), 3);
+    f.paymentValue = field(in.take<double>(), 2);
+    f.loanStep = in.takeInt(0, 8);
+    f.rateStep = in.takeInt(0, 8);
+    f.paymentStep = in.takeInt(0, 8);
     CheckingSink sink;
     try {
         CalculateSpreadTable(mode, f, sink, RegionalSettings::unitedStates());

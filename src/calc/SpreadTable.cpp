@@ -60,6 +60,26 @@ constexpr Format kWholeMoney{FloatFormat::Currency, 10, 0, " ", ""};
 constexpr Format kCents{FloatFormat::Currency, 10, 2, " ", ""};
 constexpr Format kRateCell{FloatFormat::Fixed, 5, 3, " ", "%"};
 
+enum class Figure { Loan, Rate, Payment };
+
+struct Axis {
+    Figure figure;
+    Format format;
+};
+
+// What the rows and columns of each mode step, and how its texts look.
+struct ModeLayout {
+    Axis rows;
+    Axis columns;
+    Format body;
+};
+
+constexpr ModeLayout kLayouts[] = {
+    {{Figure::Loan, kWholeMoney}, {Figure::Rate, kRateHeading}, kCents},        // Payments
+    {{Figure::Payment, kCents}, {Figure::Rate, kRateHeading}, kWholeMoney},     // Loans
+    {{Figure::Loan, kWholeMoney}, {Figure::Payment, kMoneyHeading}, kRateCell}  // Rates
+};
+
 std::string text(Real48 value, const Format& f, const RegionalSettings& settings) {
     return f.prefix + NumberToText(value.load(), f.style, f.precision, f.digits, settings) + f.suffix;
 }
@@ -127,38 +147,22 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
             break;
     }
 
-    // Rows and columns: centre figure, step, heading format.
-    Real48 rowCentre, rowStep, columnCentre, columnStep;
-    Format rowFormat{}, columnFormat{}, bodyFormat{};
-    switch (mode) {
-        case CalcMode::Payments:
-            rowCentre = loan;
-            rowStep = stepValue(kLoanSteps, inputs.loanStepIndex());
-            columnCentre = rate;
-            columnStep = stepValue(kRateSteps, inputs.rateStepIndex());
-            rowFormat = kWholeMoney;
-            columnFormat = kRateHeading;
-            bodyFormat = kCents;
-            break;
-        case CalcMode::Loans:
-            rowCentre = payment;
-            rowStep = stepValue(kPaymentSteps, inputs.paymentStepIndex());
-            columnCentre = rate;
-            columnStep = stepValue(kRateSteps, inputs.rateStepIndex());
-            rowFormat = kCents;
-            columnFormat = kRateHeading;
-            bodyFormat = kWholeMoney;
-            break;
-        case CalcMode::Rates:
-            rowCentre = loan;
-            rowStep = stepValue(kLoanSteps, inputs.loanStepIndex());
-            columnCentre = payment;
-            columnStep = stepValue(kPaymentSteps, inputs.paymentStepIndex());
-            rowFormat = kWholeMoney;
-            columnFormat = kMoneyHeading;
-            bodyFormat = kRateCell;
-            break;
-    }
+    // Rows first, then columns: each takes its centre from one figure and
+    // its step from that figure's increment group.
+    const ModeLayout& layout = kLayouts[static_cast<int>(mode)];
+    auto centreOf = [&](Figure f) { return f == Figure::Loan ? loan : f == Figure::Rate ? rate : payment; };
+    auto stepOf = [&](Figure f) {
+        switch (f) {
+            case Figure::Loan: return stepValue(kLoanSteps, inputs.loanStepIndex());
+            case Figure::Rate: return stepValue(kRateSteps, inputs.rateStepIndex());
+            default: return stepValue(kPaymentSteps, inputs.paymentStepIndex());
+        }
+    };
+    const Real48 rowCentre = centreOf(layout.rows.figure), rowStep = stepOf(layout.rows.figure);
+    const Real48 columnCentre = centreOf(layout.columns.figure), columnStep = stepOf(layout.columns.figure);
+    const Format& rowFormat = layout.rows.format;
+    const Format& columnFormat = layout.columns.format;
+    const Format& bodyFormat = layout.body;
 
     const auto rows = spread<kRows>(rowCentre, rowStep);
     const auto columns = spread<kColumns>(columnCentre, columnStep);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/CalcMode.h"
 #include "calc/RegionalSettings.h"
@@ -67,6 +68,24 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
 // for a term that is not a whole number and EOverflow when the month count
 // does not fit 32 bits. Does not apply the zero-term rule.
 int termMonths(double years, const RegionalSettings& settings);
+
+// Figures held as plain values, for callers that have no entry fields
+// (the command-line tool, tests, benchmarks). Years messages are kept.
+struct SpreadFigures : SpreadInputs {
+    double loanValue = 100000, yearsValue = 30, rateValue = 8.75, paymentValue = 786.7;
+    int loanStep = kDefaultStepIndex, rateStep = kDefaultStepIndex, paymentStep = kDefaultStepIndex;
+    std::vector<std::string> messages;
+
+    double loan() override { return loanValue; }
+    double years() override { return yearsValue; }
+    double rate() override { return rateValue; }
+    double payment() override { return paymentValue; }
+    int loanStepIndex() override { return loanStep; }
+    int rateStepIndex() override { return rateStep; }
+    int paymentStepIndex() override { return paymentStep; }
+    void resetYearsTo30() override { yearsValue = 30; }
+    void showYearsMessage(const std::string& message) override { messages.push_back(message); }
+};
 
 // The texts a grid holds, for programs that keep the table themselves.
 struct GridTexts : CellSink {

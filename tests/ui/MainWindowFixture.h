@@ -31,19 +31,14 @@ struct Figures {
 // The grid as the core fills it for these figures; the corner holds the
 // mode's placeholder label, which only the reset writes.
 inline tellarby::GridTexts coreTable(tellarby::CalcMode mode, const Figures& f = {}) {
-    struct Inputs : tellarby::SpreadInputs {
-        Figures f;
-        double loan() override { return f.loan; }
-        double years() override { return f.years; }
-        double rate() override { return f.rate; }
-        double payment() override { return f.payment; }
-        int loanStepIndex() override { return f.loanStep; }
-        int rateStepIndex() override { return f.rateStep; }
-        int paymentStepIndex() override { return f.paymentStep; }
-        void resetYearsTo30() override { f.years = 30; }
-        void showYearsMessage(const std::string&) override {}
-    } inputs;
-    inputs.f = f;
+    tellarby::SpreadFigures inputs;
+    inputs.loanValue = f.loan;
+    inputs.yearsValue = f.years;
+    inputs.rateValue = f.rate;
+    inputs.paymentValue = f.payment;
+    inputs.loanStep = f.loanStep;
+    inputs.rateStep = f.rateStep;
+    inputs.paymentStep = f.paymentStep;
     tellarby::GridTexts table;
     tellarby::CalculateSpreadTable(mode, inputs, table, tellarby::RegionalSettings::unitedStates());
     table.cells[0][0] = std::string(tellarby::placeholdersFor(mode).corner);

@@ -1,6 +1,6 @@
-// Test entry point for the chart and preview window: GoogleTest inside the
-// program's own application object, so an exception escaping a click goes
-// to the installed handler exactly as in the program.
+// Test entry point for tests that need the program's own application object
+// (exception routing, tooltip delay, activation): GoogleTest inside a
+// tellarby::Application.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests needs no display.
+    // Discovery lists the tests without a display: no application then.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
     }
