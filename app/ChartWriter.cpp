@@ -22,10 +22,10 @@ public:
     }
     int gridRowCount() const override { return kGridRows; }
     int calculateItemIndex() const override { return static_cast<int>(options_.mode); }
-    double loanValue() const override { return options_.loan; }
-    double termValue() const override { return options_.years; }
-    double interestValue() const override { return options_.rate; }
-    double paymentValue() const override { return options_.payment; }
+    double loanValue() const override { return options_.figures.loanValue; }
+    double termValue() const override { return options_.figures.yearsValue; }
+    double interestValue() const override { return options_.figures.rateValue; }
+    double paymentValue() const override { return options_.figures.paymentValue; }
     RegionalSettings regionalSettings() const override { return settings_; }
 
 private:

@@ -158,19 +158,19 @@ TableOptions parseTableArguments(const std::vector<std::string>& args) {
             else if (value == "json") o.format = TableFormat::Json;
             else throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
         } else if (option == "--loan") {
-            o.loan = asField(number(option, value), 2);
+            o.figures.loanValue = asField(number(option, value), 2);
         } else if (option == "--years") {
-            o.years = asField(number(option, value), 0);
+            o.figures.yearsValue = asField(number(option, value), 0);
         } else if (option == "--rate") {
-            o.rate = asField(number(option, value), 3);
+            o.figures.rateValue = asField(number(option, value), 3);
         } else if (option == "--payment") {
-            o.payment = asField(number(option, value), 2);
+            o.figures.paymentValue = asField(number(option, value), 2);
         } else if (option == "--loan-step") {
-            o.loanStep = stepIndex(option, value, kLoanSteps);
+            o.figures.loanStep = stepIndex(option, value, kLoanSteps);
         } else if (option == "--rate-step") {
-            o.rateStep = stepIndex(option, value, kRateSteps);
+            o.figures.rateStep = stepIndex(option, value, kRateSteps);
         } else if (option == "--payment-step") {
-            o.paymentStep = stepIndex(option, value, kPaymentSteps);
+            o.figures.paymentStep = stepIndex(option, value, kPaymentSteps);
         } else if (option == "--pdf") {
             if (value.empty()) throw UsageError{"--pdf: missing file name"};
             o.pdfFile = value;
@@ -235,14 +235,7 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     GridTexts grid;
     writePlaceholders(options.mode, grid);
-    SpreadFigures figures;
-    figures.loanValue = options.loan;
-    figures.yearsValue = options.years;
-    figures.rateValue = options.rate;
-    figures.paymentValue = options.payment;
-    figures.loanStep = options.loanStep;
-    figures.rateStep = options.rateStep;
-    figures.paymentStep = options.paymentStep;
+    SpreadFigures& figures = options.figures;
     try {
         CalculateSpreadTable(options.mode, figures, grid, settings);
     } catch (const EMathError&) {
@@ -251,7 +244,6 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 1;
     }
     for (const std::string& message : figures.messages) err << message << '\n';
-    options.years = figures.yearsValue;  // the chart's header shows the term taken
     if (!options.pdfFile.empty()) {
         if (writeChart == nullptr) {
             err << "tellarby-table: --pdf: this build cannot write charts\n";

@@ -17,13 +17,7 @@ enum class TableFormat { Text, Csv, Json };
 
 struct TableOptions {
     CalcMode mode = CalcMode::Payments;
-    double loan = 100000;
-    double years = 30;
-    double rate = 8.75;
-    double payment = 786.7;
-    int loanStep = kDefaultStepIndex;
-    int rateStep = kDefaultStepIndex;
-    int paymentStep = kDefaultStepIndex;
+    SpreadFigures figures;  // the defaults unless an option says otherwise
     TableFormat format = TableFormat::Text;
     std::string pdfFile;  // empty: no chart
     bool help = false;
