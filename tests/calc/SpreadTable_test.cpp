@@ -59,35 +59,45 @@ std::vector<std::string> columnHeadings(const GridTexts& g) {
     return {g.cells[0].begin() + 1, g.cells[0].end()};
 }
 
-TEST(SpreadTable, DefaultPaymentsTable) {
-    const GridTexts g = compute(CalcMode::Payments);
+TEST(SpreadTable, DefaultPaymentsColumnHeadingsDropTrailingZeros) {
     EXPECT_EQ((std::vector<std::string>{"  8%", "  8.25%", "  8.5%", "  8.75%", "  9%", "  9.25%", "  9.5%"}),
-              columnHeadings(g));
-    EXPECT_EQ(" $95,000", g.cells[1][0]);
-    EXPECT_EQ(" $100,000", g.cells[6][0]);
-    EXPECT_EQ(" $105,000", g.cells[11][0]);
-    EXPECT_EQ(" $786.70", g.cells[6][4]);
-    EXPECT_EQ(" $697.08", g.cells[1][1]);
-    EXPECT_EQ(" $882.90", g.cells[11][7]);
-    EXPECT_EQ(" Loan / Rate", g.cells[0][0]);  // the corner is the reset's
+              columnHeadings(compute(CalcMode::Payments)));
 }
 
-TEST(SpreadTable, DefaultLoansTable) {
-    const GridTexts g = compute(CalcMode::Loans);
-    EXPECT_EQ(" $411.70", g.cells[1][0]);
-    EXPECT_EQ(" $1,161.70", g.cells[11][0]);
-    EXPECT_EQ(" $100,000", g.cells[6][4]);
-    EXPECT_EQ(" $56,108", g.cells[1][1]);
-    EXPECT_EQ("  8.75%", g.cells[0][4]);
+struct DefaultCell {
+    const char* name;
+    CalcMode mode;
+    int column, row;
+    const char* text;
+};
+
+class DefaultTables : public ::testing::TestWithParam<DefaultCell> {};
+
+TEST_P(DefaultTables, CellHoldsItsText) {
+    const DefaultCell& c = GetParam();
+    EXPECT_EQ(c.text, compute(c.mode).cells[c.row][c.column]);
 }
 
-TEST(SpreadTable, DefaultRatesTable) {
-    const GridTexts g = compute(CalcMode::Rates);
-    EXPECT_EQ("  $561.70", g.cells[0][1]);
-    EXPECT_EQ("  $1,011.70", g.cells[0][7]);
-    EXPECT_EQ(" 8.750%", g.cells[6][4]);
-    EXPECT_EQ(" 5.871%", g.cells[1][1]);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DefaultTables,
+    ::testing::Values(
+        DefaultCell{"PaymentsFirstLoan", CalcMode::Payments, 0, 1, " $95,000"},
+        DefaultCell{"PaymentsCentreLoan", CalcMode::Payments, 0, 6, " $100,000"},
+        DefaultCell{"PaymentsLastLoan", CalcMode::Payments, 0, 11, " $105,000"},
+        DefaultCell{"PaymentsCentre", CalcMode::Payments, 4, 6, " $786.70"},
+        DefaultCell{"PaymentsTopLeft", CalcMode::Payments, 1, 1, " $697.08"},
+        DefaultCell{"PaymentsBottomRight", CalcMode::Payments, 7, 11, " $882.90"},
+        DefaultCell{"PaymentsCornerIsTheResets", CalcMode::Payments, 0, 0, " Loan / Rate"},
+        DefaultCell{"LoansFirstPayment", CalcMode::Loans, 0, 1, " $411.70"},
+        DefaultCell{"LoansLastPayment", CalcMode::Loans, 0, 11, " $1,161.70"},
+        DefaultCell{"LoansCentreJustBelowTheLoan", CalcMode::Loans, 4, 6, " $100,000"},
+        DefaultCell{"LoansTopLeft", CalcMode::Loans, 1, 1, " $56,108"},
+        DefaultCell{"LoansCentreRate", CalcMode::Loans, 4, 0, "  8.75%"},
+        DefaultCell{"RatesFirstPayment", CalcMode::Rates, 1, 0, "  $561.70"},
+        DefaultCell{"RatesLastPayment", CalcMode::Rates, 7, 0, "  $1,011.70"},
+        DefaultCell{"RatesCentre", CalcMode::Rates, 4, 6, " 8.750%"},
+        DefaultCell{"RatesTopLeft", CalcMode::Rates, 1, 1, " 5.871%"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadTable, RatesPaymentHeadingsShowFullCents) {
     Figures f;
@@ -125,7 +135,6 @@ TEST(SpreadTable, ReadingOrderPerMode) {
         {CalcMode::Rates, {"loan", "years", "payment"}}};
     for (const auto& [mode, order] : cases) {
         Figures f;
-        compute(mode, f);
         GridTexts g;
         CalculateSpreadTable(mode, f, g, RegionalSettings::unitedStates());
         SCOPED_TRACE(static_cast<int>(mode));
