@@ -14,7 +14,8 @@ namespace {
 // The computed table and its figures, as the chart reads a window.
 class TableSource : public PaymentChartSource {
 public:
-    TableSource(const GridTexts& grid, const TableOptions& options, const RegionalSettings& settings)
+    TableSource(const GridTexts& grid, const TableOptions& options,
+                const RegionalSettings& settings)
         : grid_(grid), options_(options), settings_(settings) {}
     QString cellText(int column, int row) const override {
         if (row < 0 || row >= kGridRows || column < 0 || column >= kGridColumns) return {};
@@ -47,14 +48,16 @@ std::string writeChartFile(const GridTexts& grid, const TableOptions& options,
     // Notes from Qt about the session (a missing runtime folder and the like)
     // are not the tool's output.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     int argc = 1;
     char name[] = "tellarby-table";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     try {
-        writeChartPdf(TableSource(grid, options, settings), QString::fromStdString(options.pdfFile));
+        writeChartPdf(TableSource(grid, options, settings),
+                      QString::fromStdString(options.pdfFile));
     } catch (const Exception& e) {
         return e.message();
     }

@@ -43,11 +43,21 @@ std::string jsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     static const char* hex = "0123456789abcdef";
@@ -74,8 +84,8 @@ std::string csvField(const std::string& s) {
 
 // Width on a terminal: UTF-8 continuation bytes take no column.
 std::size_t columns(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string trimmed(const std::string& s) {
@@ -104,8 +114,10 @@ std::string usageText() {
            "  --years N                     term in whole years (default 30)\n"
            "  --rate PERCENT                annual interest rate (default 8.75)\n"
            "  --payment AMOUNT              monthly payment (default 786.7)\n"
-           "  --loan-step S                 100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000 (default 1000)\n"
-           "  --rate-step S                 .10, .125, .20, .25, .333, .375, .5, .75, 1.0 (default .25)\n"
+           "  --loan-step S                 100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000 "
+           "(default 1000)\n"
+           "  --rate-step S                 .10, .125, .20, .25, .333, .375, .5, .75, 1.0 (default "
+           ".25)\n"
            "  --payment-step S              10, 25, 50, 75, 100, 125, 150, 175, 200 (default 75)\n"
            "  --format text|csv|json        output format (default text)\n"
            "  --pdf FILE                    also write the payment chart to FILE as PDF\n"
@@ -117,9 +129,12 @@ std::string usageText() {
 
 std::string modeName(CalcMode mode) {
     switch (mode) {
-        case CalcMode::Loans: return "loans";
-        case CalcMode::Rates: return "rates";
-        default: return "payments";
+        case CalcMode::Loans:
+            return "loans";
+        case CalcMode::Rates:
+            return "rates";
+        default:
+            return "payments";
     }
 }
 
@@ -128,7 +143,8 @@ TableOptions parseTableArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i], value;
         bool inlineValue = false;
-        if (const std::size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
+        if (const std::size_t eq = option.find('=');
+            option.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = option.substr(eq + 1);
             option = option.substr(0, eq);
             inlineValue = true;
@@ -138,8 +154,8 @@ TableOptions parseTableArguments(const std::vector<std::string>& args) {
             continue;
         }
         static const std::vector<std::string> known = {
-            "--mode", "--loan", "--years", "--rate", "--payment", "--loan-step",
-            "--rate-step", "--payment-step", "--format", "--pdf"};
+            "--mode",      "--loan",      "--years",        "--rate",   "--payment",
+            "--loan-step", "--rate-step", "--payment-step", "--format", "--pdf"};
         if (std::find(known.begin(), known.end(), option) == known.end()) {
             throw UsageError{option + ": unknown option (see --help)"};
         }
@@ -148,15 +164,23 @@ TableOptions parseTableArguments(const std::vector<std::string>& args) {
             value = args[++i];
         }
         if (option == "--mode") {
-            if (value == "payments") o.mode = CalcMode::Payments;
-            else if (value == "loans") o.mode = CalcMode::Loans;
-            else if (value == "rates") o.mode = CalcMode::Rates;
-            else throw UsageError{"--mode: '" + value + "' is not one of payments, loans, rates"};
+            if (value == "payments")
+                o.mode = CalcMode::Payments;
+            else if (value == "loans")
+                o.mode = CalcMode::Loans;
+            else if (value == "rates")
+                o.mode = CalcMode::Rates;
+            else
+                throw UsageError{"--mode: '" + value + "' is not one of payments, loans, rates"};
         } else if (option == "--format") {
-            if (value == "text") o.format = TableFormat::Text;
-            else if (value == "csv") o.format = TableFormat::Csv;
-            else if (value == "json") o.format = TableFormat::Json;
-            else throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
+            if (value == "text")
+                o.format = TableFormat::Text;
+            else if (value == "csv")
+                o.format = TableFormat::Csv;
+            else if (value == "json")
+                o.format = TableFormat::Json;
+            else
+                throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
         } else if (option == "--loan") {
             o.figures.loanValue = asField(number(option, value), 2);
         } else if (option == "--years") {
@@ -186,7 +210,8 @@ std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format
             out << "{\"mode\": " << jsonString(modeName(mode)) << ", \"cells\": [";
             for (int r = 0; r < kGridRows; ++r) {
                 out << (r ? ", [" : "[");
-                for (int c = 0; c < kGridColumns; ++c) out << (c ? ", " : "") << jsonString(grid.cells[r][c]);
+                for (int c = 0; c < kGridColumns; ++c)
+                    out << (c ? ", " : "") << jsonString(grid.cells[r][c]);
                 out << "]";
             }
             out << "]}\n";
@@ -201,7 +226,8 @@ std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format
         case TableFormat::Text: {
             std::array<std::size_t, kGridColumns> width{};
             for (const auto& row : grid.cells) {
-                for (int c = 0; c < kGridColumns; ++c) width[c] = std::max(width[c], columns(trimmed(row[c])));
+                for (int c = 0; c < kGridColumns; ++c)
+                    width[c] = std::max(width[c], columns(trimmed(row[c])));
             }
             for (const auto& row : grid.cells) {
                 std::string line;

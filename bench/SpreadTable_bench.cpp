@@ -17,9 +17,15 @@ void table(benchmark::State& state, CalcMode mode, SpreadFigures figures) {
     }
 }
 
-void PaymentsTable(benchmark::State& state) { table(state, CalcMode::Payments, {}); }
-void LoansTable(benchmark::State& state) { table(state, CalcMode::Loans, {}); }
-void RatesTable(benchmark::State& state) { table(state, CalcMode::Rates, {}); }
+void PaymentsTable(benchmark::State& state) {
+    table(state, CalcMode::Payments, {});
+}
+void LoansTable(benchmark::State& state) {
+    table(state, CalcMode::Loans, {});
+}
+void RatesTable(benchmark::State& state) {
+    table(state, CalcMode::Rates, {});
+}
 // A one-year term with payments near 8.75 % of the loan: the iteration
 // never settles and every cell runs all its updates before the solve.
 void WorstRatesTable(benchmark::State& state) {

@@ -44,24 +44,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int step = 0; step < 64 && !in.empty(); ++step) {
         const int length = static_cast<int>(model.text().size());
         switch (in.takeInt(0, 9)) {
-            case 0: case 1: case 2: case 3:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
                 model.character(keys[in.takeInt(0, sizeof keys / sizeof keys[0] - 2)]);
                 break;
-            case 4: model.setCaret(in.takeInt(0, 40) % (length + 1)); break;
+            case 4:
+                model.setCaret(in.takeInt(0, 40) % (length + 1));
+                break;
             case 5: {
                 const int start = in.takeInt(0, 40) % (length + 1);
                 model.select(start, in.takeInt(0, 40) % (length - start + 1));
                 break;
             }
-            case 6: model.cut(); break;
+            case 6:
+                model.cut();
+                break;
             case 7: {
                 const std::string raw = in.rest().substr(0, in.takeInt(0, 12));
                 clipboard.text.assign(raw.begin(), raw.end());
                 model.paste();
                 break;
             }
-            case 8: model.deleteKeyDown(); break;
-            default: model.setDecimals(in.takeInt(-2, 11)); break;
+            case 8:
+                model.deleteKeyDown();
+                break;
+            default:
+                model.setDecimals(in.takeInt(-2, 11));
+                break;
         }
         if (!inDisplayForm(model.text(), model.decimals(), separator)) std::abort();
         (void)model.value();  // raises (and so crashes the fuzzer) if the text does not parse

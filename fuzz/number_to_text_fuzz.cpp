@@ -12,9 +12,12 @@ namespace {
 
 RegionalSettings settingsFor(FuzzInput& in) {
     switch (in.takeInt(0, 2)) {
-        case 0: return RegionalSettings::unitedStates();
-        case 1: return RegionalSettings{"€", 3, 8, ".", ","};
-        default: return RegionalSettings{"CHF", in.takeInt(-2, 6), in.takeInt(-2, 20), "\u202f", ","};
+        case 0:
+            return RegionalSettings::unitedStates();
+        case 1:
+            return RegionalSettings{"€", 3, 8, ".", ","};
+        default:
+            return RegionalSettings{"CHF", in.takeInt(-2, 6), in.takeInt(-2, 20), "\u202f", ","};
     }
 }
 
@@ -40,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RegionalSettings settings = settingsFor(in);
     const int kept = precision < 2 ? 2 : precision > 18 ? 18 : precision;
 
-    const std::string general = NumberToText(value, FloatFormat::General, precision, digits, settings);
+    const std::string general =
+        NumberToText(value, FloatFormat::General, precision, digits, settings);
     const long double back = std::strtold(plain(general, settings).c_str(), nullptr);
     // Kept to `kept` significant digits: off by at most half a unit there,
     // plus the 18-digit step before it.
@@ -61,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (point == std::string::npos) std::abort();
         std::size_t count = 0;
-        for (std::size_t i = point + settings.decimalSeparator.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        for (std::size_t i = point + settings.decimalSeparator.size();
+             i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
             ++count;
         if (count != static_cast<std::size_t>(d)) std::abort();
     }

@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Arguments are separated by NUL bytes, as in argv.
     std::vector<std::string> args(1);
     for (std::size_t i = 0; i < size && args.size() < 24; ++i) {
-        if (data[i] == 0) args.emplace_back();
-        else args.back() += static_cast<char>(data[i]);
+        if (data[i] == 0)
+            args.emplace_back();
+        else
+            args.back() += static_cast<char>(data[i]);
     }
     std::ostringstream out, err;
     const int code = runTableCommand(args, out, err, RegionalSettings::unitedStates());

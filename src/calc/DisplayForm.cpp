@@ -38,7 +38,9 @@ namespace {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Whether a plain number ("123.45e-6") that is out of range is out below:
 // its decimal magnitude is under one.
@@ -55,7 +57,8 @@ bool tooSmall(const std::string& plain) {
     const std::size_t point = mantissa.find('.');
     const std::string whole = mantissa.substr(0, point);
     const std::size_t firstNonZero = whole.find_first_not_of('0');
-    long magnitude = firstNonZero == std::string::npos ? 0 : static_cast<long>(whole.size() - firstNonZero);
+    long magnitude =
+        firstNonZero == std::string::npos ? 0 : static_cast<long>(whole.size() - firstNonZero);
     return magnitude + exponent <= 0;
 }
 
@@ -99,9 +102,11 @@ double parseDisplay(std::string_view text, std::string_view decimalSeparator) {
 
     // from_chars ignores the C locale, which may use another decimal point.
     const bool negative = !plain.empty() && plain.front() == '-';
-    const std::size_t start = (!plain.empty() && (plain.front() == '-' || plain.front() == '+')) ? 1 : 0;
+    const std::size_t start =
+        (!plain.empty() && (plain.front() == '-' || plain.front() == '+')) ? 1 : 0;
     double magnitude = 0.0;
-    const auto [ptr, ec] = std::from_chars(plain.data() + start, plain.data() + plain.size(), magnitude);
+    const auto [ptr, ec] =
+        std::from_chars(plain.data() + start, plain.data() + plain.size(), magnitude);
     if (ec == std::errc::result_out_of_range) {
         // Too small rounds to zero; too large is not a number a field can hold.
         if (!tooSmall(plain.substr(start))) notANumber(text);

@@ -22,9 +22,15 @@ inline long double checked(long double result) {
 }
 }  // namespace detail
 
-inline long double add(long double a, long double b) { return detail::checked(a + b); }
-inline long double sub(long double a, long double b) { return detail::checked(a - b); }
-inline long double mul(long double a, long double b) { return detail::checked(a * b); }
+inline long double add(long double a, long double b) {
+    return detail::checked(a + b);
+}
+inline long double sub(long double a, long double b) {
+    return detail::checked(a - b);
+}
+inline long double mul(long double a, long double b) {
+    return detail::checked(a * b);
+}
 
 // Non-zero / 0 raises EZeroDivide, 0 / 0 raises EInvalidOp.
 inline long double div(long double a, long double b) {
@@ -42,6 +48,8 @@ inline long double ln(long double x) {
     return detail::checked(std::log(x));
 }
 
-inline long double exp(long double x) { return detail::checked(std::exp(x)); }
+inline long double exp(long double x) {
+    return detail::checked(std::exp(x));
+}
 
 }  // namespace tellarby::ext

@@ -36,7 +36,8 @@ inline ExtendedParts partsOf(long double value) {
 inline long double fromParts(std::uint64_t significand, int exponent, bool negative) {
     unsigned char raw[sizeof(long double)] = {};
     std::memcpy(raw, &significand, 8);
-    const auto signExponent = static_cast<std::uint16_t>((exponent + 16383) | (negative ? 0x8000 : 0));
+    const auto signExponent =
+        static_cast<std::uint16_t>((exponent + 16383) | (negative ? 0x8000 : 0));
     std::memcpy(raw + 8, &signExponent, 2);
     long double value;
     std::memcpy(&value, raw, sizeof value);

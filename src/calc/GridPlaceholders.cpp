@@ -7,14 +7,13 @@ namespace tellarby {
 namespace {
 
 constexpr std::array<std::string_view, 11> kLoanLabels = {
-    " $95,000.00",  " $96,000.00",  " $97,000.00",  " $98,000.00",
-    " $99,000.00",  " $100,000.00", " $101,000.00", " $102,000.00",
-    " $103,000.00", " $104,000.00", " $105,000.00"};
-constexpr std::array<std::string_view, 11> kRateLabels = {
-    " 7.50%", " 7.75%", " 8.00%", " 8.25%", " 8.50%", " 8.75%",
-    " 9.00%", " 9.25%", " 9.50%", " 9.75%", "10.00%"};
-constexpr std::array<std::string_view, 7> kRateHeadings = {
-    "8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"};
+    " $95,000.00",  " $96,000.00",  " $97,000.00",  " $98,000.00",  " $99,000.00", " $100,000.00",
+    " $101,000.00", " $102,000.00", " $103,000.00", " $104,000.00", " $105,000.00"};
+constexpr std::array<std::string_view, 11> kRateLabels = {" 7.50%", " 7.75%", " 8.00%", " 8.25%",
+                                                          " 8.50%", " 8.75%", " 9.00%", " 9.25%",
+                                                          " 9.50%", " 9.75%", "10.00%"};
+constexpr std::array<std::string_view, 7> kRateHeadings = {"8.00%", "8.25%", "8.50%", "8.75%",
+                                                           "9.00%", "9.25%", "9.50%"};
 constexpr std::array<std::string_view, 7> kPaymentHeadings = {
     "$650.00", "$700.00", "$750.00", "$800.00", "$850.00", "$900.00", "$950.00"};
 
@@ -28,9 +27,12 @@ constexpr GridPlaceholders kRates{" Loan / Pmt", kLoanLabels, kPaymentHeadings};
 
 const GridPlaceholders& placeholdersFor(CalcMode mode) {
     switch (mode) {
-        case CalcMode::Loans: return kLoans;
-        case CalcMode::Rates: return kRates;
-        default: return kPayments;
+        case CalcMode::Loans:
+            return kLoans;
+        case CalcMode::Rates:
+            return kRates;
+        default:
+            return kPayments;
     }
 }
 

@@ -14,7 +14,9 @@ using namespace tellarby::ext;
 namespace {
 
 // Store points: every named quantity of the formulas is held as a Real48.
-long double st(long double v) { return round48(v); }
+long double st(long double v) {
+    return round48(v);
+}
 
 constexpr long double kOneTwelfth = 1.0L / 12.0L;
 constexpr long double kTolerance = 1e-6L;
@@ -50,12 +52,14 @@ bool newtonRate(long double target, long double n, long double& u) {
         const long double delta = (value - target) / slope;
         if (!std::isfinite(delta) || !(slope < 0.0L)) return false;
         u -= delta;
-        if (std::fabs(delta) <= 4.0L * std::numeric_limits<long double>::epsilon() * std::fabs(u) + 1e-30L) {
+        if (std::fabs(delta) <=
+            4.0L * std::numeric_limits<long double>::epsilon() * std::fabs(u) + 1e-30L) {
             return std::isfinite(u);
         }
         // Once the steps are down to rounding noise they stop shrinking:
         // the root is found to the precision the arithmetic allows.
-        if (std::fabs(delta) >= std::fabs(previous) && std::fabs(delta) < 1e-15L * std::fabs(u) + 1e-30L) {
+        if (std::fabs(delta) >= std::fabs(previous) &&
+            std::fabs(delta) < 1e-15L * std::fabs(u) + 1e-30L) {
             return std::isfinite(u);
         }
         previous = delta;
@@ -93,9 +97,9 @@ long double solveRate(long double target, long double n, long double start) {
     }
     int retained = 0;  // which end was kept last: −1 low, +1 high
     for (int step = 0; step < 300; ++step) {
-        const long double tolerance =
-            4.0L * std::numeric_limits<long double>::epsilon() * std::max(std::fabs(lo), std::fabs(hi)) +
-            1e-30L;
+        const long double tolerance = 4.0L * std::numeric_limits<long double>::epsilon() *
+                                          std::max(std::fabs(lo), std::fabs(hi)) +
+                                      1e-30L;
         if (hi - lo <= tolerance) break;
         long double mid = lo + flo * (hi - lo) / (flo - fhi);
         if (!(mid > lo && mid < hi)) mid = lo + (hi - lo) / 2.0L;

@@ -1,15 +1,15 @@
 #include "calc/NumberToText.h"
 
-#include "calc/ExtendedBits.h"
-#include "calc/NumberToTextDetail.h"
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "calc/ExtendedBits.h"
+#include "calc/NumberToTextDetail.h"
 
 namespace tellarby {
 
@@ -22,11 +22,26 @@ constexpr unsigned __int128 kTen18 = 1000000000000000000ULL;
 // scaled by 10^k and shifted, the remainder deciding the rounding (half to
 // even). Returns false where the range does not allow it.
 bool fastDecimalForm18(long double magnitude, DecimalForm& form) {
-    static constexpr std::uint64_t kPowers[20] = {
-        1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
-        1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-        100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
-        1000000000000000000ULL, 10000000000000000000ULL};
+    static constexpr std::uint64_t kPowers[20] = {1ULL,
+                                                  10ULL,
+                                                  100ULL,
+                                                  1000ULL,
+                                                  10000ULL,
+                                                  100000ULL,
+                                                  1000000ULL,
+                                                  10000000ULL,
+                                                  100000000ULL,
+                                                  1000000000ULL,
+                                                  10000000000ULL,
+                                                  100000000000ULL,
+                                                  1000000000000ULL,
+                                                  10000000000000ULL,
+                                                  100000000000000ULL,
+                                                  1000000000000000ULL,
+                                                  10000000000000000ULL,
+                                                  100000000000000000ULL,
+                                                  1000000000000000000ULL,
+                                                  10000000000000000000ULL};
     if (magnitude < std::numeric_limits<long double>::min()) return false;
     const detail::ExtendedParts parts = detail::partsOf(magnitude);
     const int shift = 63 - parts.exponent;  // x = M / 2^shift
@@ -37,7 +52,8 @@ bool fastDecimalForm18(long double magnitude, DecimalForm& form) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 18 - E;
         if (k < 0 || k > 19) return false;
-        const unsigned __int128 product = static_cast<unsigned __int128>(parts.significand) * kPowers[k];
+        const unsigned __int128 product =
+            static_cast<unsigned __int128>(parts.significand) * kPowers[k];
         const unsigned __int128 whole = product >> shift;
         if (whole >= kTen18) {  // the guess at E was one too small
             ++E;
@@ -48,7 +64,8 @@ bool fastDecimalForm18(long double magnitude, DecimalForm& form) {
             continue;
         }
         auto n = static_cast<std::uint64_t>(whole);
-        const unsigned __int128 remainder = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 remainder =
+            product & ((static_cast<unsigned __int128>(1) << shift) - 1);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         if (remainder > half || (remainder == half && (n & 1))) ++n;
         if (n == kPowers[18]) {
@@ -186,29 +203,49 @@ std::string placeCurrency(const std::string& n, bool negative, const RegionalSet
     const std::string& c = s.currencySymbol;
     if (!negative) {
         switch (std::clamp(s.positiveCurrencyFormat, 0, 3)) {
-            case 0: return c + n;
-            case 1: return n + c;
-            case 2: return c + " " + n;
-            default: return n + " " + c;
+            case 0:
+                return c + n;
+            case 1:
+                return n + c;
+            case 2:
+                return c + " " + n;
+            default:
+                return n + " " + c;
         }
     }
     switch (std::clamp(s.negativeCurrencyFormat, 0, 15)) {
-        case 0: return "(" + c + n + ")";
-        case 1: return "-" + c + n;
-        case 2: return c + "-" + n;
-        case 3: return c + n + "-";
-        case 4: return "(" + n + c + ")";
-        case 5: return "-" + n + c;
-        case 6: return n + "-" + c;
-        case 7: return n + c + "-";
-        case 8: return "-" + n + " " + c;
-        case 9: return "-" + c + " " + n;
-        case 10: return n + " " + c + "-";
-        case 11: return c + " " + n + "-";
-        case 12: return c + " -" + n;
-        case 13: return n + "- " + c;
-        case 14: return "(" + c + " " + n + ")";
-        default: return "(" + n + " " + c + ")";
+        case 0:
+            return "(" + c + n + ")";
+        case 1:
+            return "-" + c + n;
+        case 2:
+            return c + "-" + n;
+        case 3:
+            return c + n + "-";
+        case 4:
+            return "(" + n + c + ")";
+        case 5:
+            return "-" + n + c;
+        case 6:
+            return n + "-" + c;
+        case 7:
+            return n + c + "-";
+        case 8:
+            return "-" + n + " " + c;
+        case 9:
+            return "-" + c + " " + n;
+        case 10:
+            return n + " " + c + "-";
+        case 11:
+            return c + " " + n + "-";
+        case 12:
+            return c + " -" + n;
+        case 13:
+            return n + "- " + c;
+        case 14:
+            return "(" + c + " " + n + ")";
+        default:
+            return "(" + n + " " + c + ")";
     }
 }
 

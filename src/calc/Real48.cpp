@@ -58,7 +58,8 @@ Real48 Real48::store(long double value) {
     Real48 r;
     r.bytes_[0] = static_cast<std::uint8_t>(rounded.exponent + kBias);
     for (int i = 0; i < 4; ++i) r.bytes_[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-    r.bytes_[5] = static_cast<std::uint8_t>((fraction >> 32) & 0x7F) | (rounded.negative ? 0x80 : 0);
+    r.bytes_[5] =
+        static_cast<std::uint8_t>((fraction >> 32) & 0x7F) | (rounded.negative ? 0x80 : 0);
     return r;
 }
 

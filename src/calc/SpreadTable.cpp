@@ -16,8 +16,8 @@ namespace tellarby {
 
 namespace {
 
-constexpr int kRows = 11;     // row offsets −5 … +5
-constexpr int kColumns = 7;   // column offsets −3 … +3
+constexpr int kRows = 11;    // row offsets −5 … +5
+constexpr int kColumns = 7;  // column offsets −3 … +3
 
 Real48 stepValue(const std::array<const char*, 9>& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) {
@@ -81,7 +81,8 @@ constexpr ModeLayout kLayouts[] = {
 };
 
 std::string text(Real48 value, const Format& f, const RegionalSettings& settings) {
-    return f.prefix + NumberToText(value.load(), f.style, f.precision, f.digits, settings) + f.suffix;
+    return f.prefix + NumberToText(value.load(), f.style, f.precision, f.digits, settings) +
+           f.suffix;
 }
 
 }  // namespace
@@ -150,16 +151,22 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
     // Rows first, then columns: each takes its centre from one figure and
     // its step from that figure's increment group.
     const ModeLayout& layout = kLayouts[static_cast<int>(mode)];
-    auto centreOf = [&](Figure f) { return f == Figure::Loan ? loan : f == Figure::Rate ? rate : payment; };
+    auto centreOf = [&](Figure f) {
+        return f == Figure::Loan ? loan : f == Figure::Rate ? rate : payment;
+    };
     auto stepOf = [&](Figure f) {
         switch (f) {
-            case Figure::Loan: return stepValue(kLoanSteps, inputs.loanStepIndex());
-            case Figure::Rate: return stepValue(kRateSteps, inputs.rateStepIndex());
-            default: return stepValue(kPaymentSteps, inputs.paymentStepIndex());
+            case Figure::Loan:
+                return stepValue(kLoanSteps, inputs.loanStepIndex());
+            case Figure::Rate:
+                return stepValue(kRateSteps, inputs.rateStepIndex());
+            default:
+                return stepValue(kPaymentSteps, inputs.paymentStepIndex());
         }
     };
     const Real48 rowCentre = centreOf(layout.rows.figure), rowStep = stepOf(layout.rows.figure);
-    const Real48 columnCentre = centreOf(layout.columns.figure), columnStep = stepOf(layout.columns.figure);
+    const Real48 columnCentre = centreOf(layout.columns.figure),
+                 columnStep = stepOf(layout.columns.figure);
     const Format& rowFormat = layout.rows.format;
     const Format& columnFormat = layout.columns.format;
     const Format& bodyFormat = layout.body;
@@ -167,7 +174,8 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
     const auto rows = spread<kRows>(rowCentre, rowStep);
     const auto columns = spread<kColumns>(columnCentre, columnStep);
 
-    for (int c = 0; c < kColumns; ++c) sink.setCell(c + 1, 0, text(columns[c], columnFormat, settings));
+    for (int c = 0; c < kColumns; ++c)
+        sink.setCell(c + 1, 0, text(columns[c], columnFormat, settings));
     for (int r = 0; r < kRows; ++r) sink.setCell(0, r + 1, text(rows[r], rowFormat, settings));
 
     for (int c = 0; c < kColumns; ++c) {
@@ -178,9 +186,15 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
         for (int r = 0; r < kRows; ++r) {
             Real48 cell;
             switch (mode) {
-                case CalcMode::Payments: cell = CalcPayment(rows[r], monthly, n); break;
-                case CalcMode::Loans: cell = CalcPV(Real48(), columns[c], rows[r], n); break;
-                case CalcMode::Rates: cell = CalcIR(rows[r], Real48(), columns[c], n); break;
+                case CalcMode::Payments:
+                    cell = CalcPayment(rows[r], monthly, n);
+                    break;
+                case CalcMode::Loans:
+                    cell = CalcPV(Real48(), columns[c], rows[r], n);
+                    break;
+                case CalcMode::Rates:
+                    cell = CalcIR(rows[r], Real48(), columns[c], n);
+                    break;
             }
             sink.setCell(c + 1, r + 1, text(cell, bodyFormat, settings));
         }

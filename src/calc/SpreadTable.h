@@ -47,12 +47,12 @@ public:
 inline constexpr const char* kYearsMessage = "The number of years must be greater than 0.";
 
 // The step values of the three increment groups, by item index.
-inline constexpr std::array<const char*, 9> kLoanSteps = {
-    "100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"};
-inline constexpr std::array<const char*, 9> kRateSteps = {
-    ".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"};
-inline constexpr std::array<const char*, 9> kPaymentSteps = {
-    "10", "25", "50", "75", "100", "125", "150", "175", "200"};
+inline constexpr std::array<const char*, 9> kLoanSteps = {"100",  "250",  "500",  "1000", "2000",
+                                                          "2500", "3000", "4000", "5000"};
+inline constexpr std::array<const char*, 9> kRateSteps = {".10",  ".125", ".20", ".25", ".333",
+                                                          ".375", ".5",   ".75", "1.0"};
+inline constexpr std::array<const char*, 9> kPaymentSteps = {"10",  "25",  "50",  "75", "100",
+                                                             "125", "150", "175", "200"};
 inline constexpr int kDefaultStepIndex = 3;
 
 // Fills the column headings, the row headings and the body column by

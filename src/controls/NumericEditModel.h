@@ -18,7 +18,7 @@ class NumericEditModel {
 public:
     // What the model needs from the edit it stands for.
     class Host {
-      public:
+    public:
         virtual ~Host() = default;
         // After every change of the text, caret or selection, one by one:
         // several characters deleted give one call per intermediate text.

@@ -13,7 +13,8 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run(std::vector<std::string> args, RegionalSettings settings = RegionalSettings::unitedStates()) {
+Outcome run(std::vector<std::string> args,
+            RegionalSettings settings = RegionalSettings::unitedStates()) {
     std::ostringstream out, err;
     const int code = runTableCommand(args, out, err, settings);
     return {code, out.str(), err.str()};
@@ -24,7 +25,8 @@ TEST(TableCommand, JsonHoldsTheGridTextsExactly) {
     ASSERT_EQ(0, r.code);
     EXPECT_EQ("", r.err);
     EXPECT_EQ(0u, r.out.find("{\"mode\": \"rates\", \"cells\": [[\" Loan / Pmt\", \"  $561.70\""));
-    EXPECT_NE(std::string::npos, r.out.find("[\" $100,000\", \" 5.403%\", \" 6.570%\", \" 7.682%\", \" 8.750%\""));
+    EXPECT_NE(std::string::npos,
+              r.out.find("[\" $100,000\", \" 5.403%\", \" 6.570%\", \" 7.682%\", \" 8.750%\""));
 }
 
 TEST(TableCommand, CsvQuotesFieldsWithCommas) {
@@ -35,7 +37,8 @@ TEST(TableCommand, CsvQuotesFieldsWithCommas) {
     std::getline(lines, first);
     std::getline(lines, second);
     EXPECT_EQ(" Loan / Rate,  8%,  8.25%,  8.5%,  8.75%,  9%,  9.25%,  9.5%\r", first);
-    EXPECT_EQ("\" $95,000\", $697.08, $713.70, $730.47, $747.37, $764.39, $781.54, $798.81\r", second);
+    EXPECT_EQ("\" $95,000\", $697.08, $713.70, $730.47, $747.37, $764.39, $781.54, $798.81\r",
+              second);
 }
 
 TEST(TableCommand, FiguresPassThroughTheFieldsDisplayForm) {
@@ -61,9 +64,10 @@ TEST(TableCommand, ArithmeticFailureGivesMessageAndNoTable) {
     const Outcome r = run({"--mode", "rates", "--loan", "5000"});
     EXPECT_EQ(1, r.code);
     EXPECT_EQ("", r.out);
-    EXPECT_EQ("Valid results cannot be calculated using\nthe variables you have entered.\n\n"
-              "Please try again with reasonable values.\n",
-              r.err);
+    EXPECT_EQ(
+        "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
+        "Please try again with reasonable values.\n",
+        r.err);
 }
 
 TEST(TableCommand, BadUsageNamesTheOption) {

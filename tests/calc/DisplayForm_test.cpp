@@ -38,13 +38,15 @@ TEST(DisplayForm, ParsesTheDisplayFormAndPlainNumbers) {
 }
 
 TEST(DisplayForm, RejectsWhatIsNotANumber) {
-    for (const char* text : {"", "-", ".", "1.2.3", "12a", "1,5", "1e", "nan", "inf", "1e400", "--1"}) {
+    for (const char* text :
+         {"", "-", ".", "1.2.3", "12a", "1,5", "1e", "nan", "inf", "1e400", "--1"}) {
         SCOPED_TRACE(text);
         try {
             parseDisplay(text, ".");
             ADD_FAILURE() << "parsed";
         } catch (const EConvertError& e) {
-            EXPECT_EQ("'" + std::string(text) + "' is not a valid floating point value", e.message());
+            EXPECT_EQ("'" + std::string(text) + "' is not a valid floating point value",
+                      e.message());
         }
     }
 }

@@ -11,8 +11,12 @@ namespace {
 
 using namespace tellarby;
 
-Real48 r48(long double v) { return Real48::store(v); }
-long double monthly(long double annualPercent) { return round48(annualPercent * kOneTwelveHundredth); }
+Real48 r48(long double v) {
+    return Real48::store(v);
+}
+long double monthly(long double annualPercent) {
+    return round48(annualPercent * kOneTwelveHundredth);
+}
 
 std::string cents(Real48 v) {
     return NumberToText(v.load(), FloatFormat::Currency, 10, 2, RegionalSettings::unitedStates());
@@ -38,7 +42,7 @@ TEST(CalcPayment, WorkedExamples) {
 TEST(CalcPayment, Faults) {
     EXPECT_THROW(CalcPayment(r48(100000), Real48(), 0), EZeroDivide);
     EXPECT_THROW(CalcPayment(Real48(), Real48(), 0), EInvalidOp);
-    EXPECT_THROW(CalcPayment(r48(100000), r48(-1.5L), 360), EInvalidOp);  // ln of a negative
+    EXPECT_THROW(CalcPayment(r48(100000), r48(-1.5L), 360), EInvalidOp);   // ln of a negative
     EXPECT_THROW(CalcPayment(r48(100000), r48(-1.0L), 360), EZeroDivide);  // ln 0
     // (1 + r)^−n beyond the 48-bit range when stored.
     EXPECT_THROW(CalcPayment(r48(100000), r48(-0.9L), 360), EOverflow);
@@ -49,7 +53,8 @@ TEST(CalcPV, WorkedExamples) {
     const long double pv = CalcPV(Real48(), r48(8.75L), r48(786.7L), 360).load();
     EXPECT_LT(pv, 100000.0L);
     EXPECT_GT(pv, 99999.9L);
-    EXPECT_EQ("$100,000", NumberToText(pv, FloatFormat::Currency, 10, 0, RegionalSettings::unitedStates()));
+    EXPECT_EQ("$100,000",
+              NumberToText(pv, FloatFormat::Currency, 10, 0, RegionalSettings::unitedStates()));
 }
 
 TEST(CalcPV, FutureValueIsDiscountedAndSubtracted) {
@@ -85,24 +90,24 @@ TEST_P(CalcIRReproducesPayment, AgreesWithIndependentSolution) {
     const long double expected = trueAnnualRate(loan, pmt, c.months);
     EXPECT_NEAR(expected, rate, 1e-9L * (1 + std::fabs(expected)));
     EXPECT_NEAR(pmt, paymentFor(loan, rate / 1200, c.months), 1e-8L * std::fabs(pmt));
-    EXPECT_EQ(c.shown, NumberToText(rate, FloatFormat::Fixed, 5, 3, RegionalSettings::unitedStates()));
+    EXPECT_EQ(c.shown,
+              NumberToText(rate, FloatFormat::Fixed, 5, 3, RegionalSettings::unitedStates()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcIRReproducesPayment,
-    ::testing::Values(
-        RateCase{"DefaultFigures", 100000, 786.7L, 360, "8.750"},
-        RateCase{"DefaultCornerCell", 95000, 561.7L, 360, "5.871"},
-        // The fixed-point iteration alone stops early here and shows 7.425.
-        RateCase{"FiveYearsIterationStopsEarly", 100000, 2000, 60, "7.420"},
-        // ...and here runs out of updates at 9.168.
-        RateCase{"TwelveMonthsIterationUnsettled", 100000, 8750, 12, "9.105"},
-        // A payment that does not repay the loan even at 0 %: the rate is
-        // negative, where the iteration sits on its fixed point 0.
-        RateCase{"PaymentTooSmallGivesNegativeRate", 100000, 1500, 60, "-4.070"},
-        RateCase{"ExactlyZeroRate", 36000, 100, 360, "0.000"},
-        RateCase{"VeryHighRate", 1000, 900, 360, "1080.000"},
-        RateCase{"NegativeLoanAndPayment", -100000, -786.7L, 360, "8.750"}),
+    ::testing::Values(RateCase{"DefaultFigures", 100000, 786.7L, 360, "8.750"},
+                      RateCase{"DefaultCornerCell", 95000, 561.7L, 360, "5.871"},
+                      // The fixed-point iteration alone stops early here and shows 7.425.
+                      RateCase{"FiveYearsIterationStopsEarly", 100000, 2000, 60, "7.420"},
+                      // ...and here runs out of updates at 9.168.
+                      RateCase{"TwelveMonthsIterationUnsettled", 100000, 8750, 12, "9.105"},
+                      // A payment that does not repay the loan even at 0 %: the rate is
+                      // negative, where the iteration sits on its fixed point 0.
+                      RateCase{"PaymentTooSmallGivesNegativeRate", 100000, 1500, 60, "-4.070"},
+                      RateCase{"ExactlyZeroRate", 36000, 100, 360, "0.000"},
+                      RateCase{"VeryHighRate", 1000, 900, 360, "1080.000"},
+                      RateCase{"NegativeLoanAndPayment", -100000, -786.7L, 360, "8.750"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalcIR, NoRateOrNoLoanRaises) {

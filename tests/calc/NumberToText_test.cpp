@@ -31,34 +31,34 @@ constexpr auto C = FloatFormat::Currency;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnitedStatesText,
-    ::testing::Values(
-        TextCase{"PaymentCents", 786.7004L, C, 10, 2, "$786.70"},
-        TextCase{"WholeLoanGrouped", 100000, C, 10, 0, "$100,000"},
-        TextCase{"NegativeInParentheses", -786.7L, C, 10, 2, "($786.70)"},
-        TextCase{"FiveIntegerDigitsPastPrecisionFallsBackToGeneral", 100000, C, 5, 2, "1E5"},
-        TextCase{"TinyRoundsToZeroCents", 0.004L, C, 5, 2, "$0.00"},
-        TextCase{"TinyNegativeKeepsSign", -0.004L, C, 5, 2, "($0.00)"},
-        TextCase{"NegativeBeyondDigitsLosesSign", -0.0004L, C, 5, 2, "$0.00"},
-        TextCase{"GeneralDropsTrailingZeros", 8.0L, G, 5, 0, "8"},
-        TextCase{"GeneralFourDigits", 7.751L, G, 5, 0, "7.751"},
-        TextCase{"GeneralNegativeFraction", -0.25L, G, 5, 0, "-0.25"},
-        TextCase{"GeneralSmallIsScientific", 0.00001L, G, 5, 0, "1E-5"},
-        TextCase{"GeneralSmallStillPositional", 0.0001L, G, 5, 0, "0.0001"},
-        TextCase{"GeneralZero", 0, G, 5, 0, "0"},
-        TextCase{"GeneralRoundsToPrecision", 8.7502L, G, 3, 0, "8.75"},
-        TextCase{"GeneralCarryRaisesExponent", 99999.7L, G, 5, 0, "1E5"},
-        TextCase{"GeneralPadsIntegerZeros", 1200, G, 15, 0, "1200"},
-        TextCase{"GeneralScientificWithFraction", 123456, G, 5, 0, "1.2346E5"},
-        TextCase{"FixedThreeDigits", 8.7502L, F, 5, 3, "8.750"},
-        TextCase{"FixedRoundsHalfAwayAfterPrecisionCut", 12.3456L, F, 5, 3, "12.346"},
-        TextCase{"FixedRoundsHalfAway", 0.125L, F, 5, 2, "0.13"},
-        TextCase{"FixedNegativeNoGrouping", -12345.5L, F, 10, 1, "-12345.5"},
-        TextCase{"FixedLeadingFractionZeros", 0.0123L, F, 5, 3, "0.012"},
-        TextCase{"FourIntegerDigitsKeepOneDecimal", 1234.56L, C, 5, 2, "$1,234.60"},
-        TextCase{"FiveIntegerDigitsShowZeroCents", 12345.67L, C, 5, 2, "$12,346.00"},
-        TextCase{"PrecisionClampedUpToTwo", 123.456L, G, 0, 0, "1.2E2"},
-        TextCase{"PrecisionClampedDownTo18", 0.1L, G, 40, 0, "0.1"},
-        TextCase{"CurrencyMillionsGrouped", 1234567.891L, C, 10, 2, "$1,234,567.89"}),
+    ::testing::Values(TextCase{"PaymentCents", 786.7004L, C, 10, 2, "$786.70"},
+                      TextCase{"WholeLoanGrouped", 100000, C, 10, 0, "$100,000"},
+                      TextCase{"NegativeInParentheses", -786.7L, C, 10, 2, "($786.70)"},
+                      TextCase{"FiveIntegerDigitsPastPrecisionFallsBackToGeneral", 100000, C, 5, 2,
+                               "1E5"},
+                      TextCase{"TinyRoundsToZeroCents", 0.004L, C, 5, 2, "$0.00"},
+                      TextCase{"TinyNegativeKeepsSign", -0.004L, C, 5, 2, "($0.00)"},
+                      TextCase{"NegativeBeyondDigitsLosesSign", -0.0004L, C, 5, 2, "$0.00"},
+                      TextCase{"GeneralDropsTrailingZeros", 8.0L, G, 5, 0, "8"},
+                      TextCase{"GeneralFourDigits", 7.751L, G, 5, 0, "7.751"},
+                      TextCase{"GeneralNegativeFraction", -0.25L, G, 5, 0, "-0.25"},
+                      TextCase{"GeneralSmallIsScientific", 0.00001L, G, 5, 0, "1E-5"},
+                      TextCase{"GeneralSmallStillPositional", 0.0001L, G, 5, 0, "0.0001"},
+                      TextCase{"GeneralZero", 0, G, 5, 0, "0"},
+                      TextCase{"GeneralRoundsToPrecision", 8.7502L, G, 3, 0, "8.75"},
+                      TextCase{"GeneralCarryRaisesExponent", 99999.7L, G, 5, 0, "1E5"},
+                      TextCase{"GeneralPadsIntegerZeros", 1200, G, 15, 0, "1200"},
+                      TextCase{"GeneralScientificWithFraction", 123456, G, 5, 0, "1.2346E5"},
+                      TextCase{"FixedThreeDigits", 8.7502L, F, 5, 3, "8.750"},
+                      TextCase{"FixedRoundsHalfAwayAfterPrecisionCut", 12.3456L, F, 5, 3, "12.346"},
+                      TextCase{"FixedRoundsHalfAway", 0.125L, F, 5, 2, "0.13"},
+                      TextCase{"FixedNegativeNoGrouping", -12345.5L, F, 10, 1, "-12345.5"},
+                      TextCase{"FixedLeadingFractionZeros", 0.0123L, F, 5, 3, "0.012"},
+                      TextCase{"FourIntegerDigitsKeepOneDecimal", 1234.56L, C, 5, 2, "$1,234.60"},
+                      TextCase{"FiveIntegerDigitsShowZeroCents", 12345.67L, C, 5, 2, "$12,346.00"},
+                      TextCase{"PrecisionClampedUpToTwo", 123.456L, G, 0, 0, "1.2E2"},
+                      TextCase{"PrecisionClampedDownTo18", 0.1L, G, 40, 0, "0.1"},
+                      TextCase{"CurrencyMillionsGrouped", 1234567.891L, C, 10, 2, "$1,234,567.89"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberToText, EighteenDigitFormTiesToEvenThenKeptDigitsRoundHalfAway) {
@@ -69,15 +69,16 @@ TEST(NumberToText, EighteenDigitFormTiesToEvenThenKeptDigitsRoundHalfAway) {
     EXPECT_EQ(19, tellarby::decimalForm18(1000000000000000015.0L).exponent);
     // The kept digits, by contrast, round half away from zero.
     EXPECT_EQ("3", NumberToText(2.5L, FloatFormat::Fixed, 18, 0, RegionalSettings::unitedStates()));
-    EXPECT_EQ("-3", NumberToText(-2.5L, FloatFormat::Fixed, 18, 0, RegionalSettings::unitedStates()));
+    EXPECT_EQ("-3",
+              NumberToText(-2.5L, FloatFormat::Fixed, 18, 0, RegionalSettings::unitedStates()));
     const auto third = tellarby::decimalForm18(1.0L / 3.0L);
     EXPECT_EQ("333333333333333333", third.digits);
     EXPECT_EQ(0, third.exponent);
 }
 
 TEST(NumberToText, AllCurrencyFormats) {
-    const char* negatives[16] = {"($1.50)", "-$1.50",  "$-1.50",  "$1.50-",  "(1.50$)", "-1.50$",
-                                 "1.50-$",  "1.50$-",  "-1.50 $", "-$ 1.50", "1.50 $-", "$ 1.50-",
+    const char* negatives[16] = {"($1.50)", "-$1.50",  "$-1.50",   "$1.50-",  "(1.50$)", "-1.50$",
+                                 "1.50-$",  "1.50$-",  "-1.50 $",  "-$ 1.50", "1.50 $-", "$ 1.50-",
                                  "$ -1.50", "1.50- $", "($ 1.50)", "(1.50 $)"};
     const char* positives[4] = {"$1.50", "1.50$", "$ 1.50", "1.50 $"};
     RegionalSettings s;
@@ -91,7 +92,7 @@ TEST(NumberToText, AllCurrencyFormats) {
         SCOPED_TRACE(f);
         EXPECT_EQ(positives[f], NumberToText(1.5L, FloatFormat::Currency, 10, 2, s));
     }
-    s.positiveCurrencyFormat = 9;  // above 3 is taken as 3
+    s.positiveCurrencyFormat = 9;   // above 3 is taken as 3
     s.negativeCurrencyFormat = 40;  // above 15 is taken as 15
     EXPECT_EQ("1.50 $", NumberToText(1.5L, FloatFormat::Currency, 10, 2, s));
     EXPECT_EQ("(1.50 $)", NumberToText(-1.5L, FloatFormat::Currency, 10, 2, s));

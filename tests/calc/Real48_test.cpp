@@ -14,7 +14,9 @@ using tellarby::Real48;
 namespace {
 
 // 1 + k·2^−39: the value whose last stored fraction bit is k's lowest bit.
-long double onePlusUlps(long double k) { return 1.0L + std::ldexp(k, -39); }
+long double onePlusUlps(long double k) {
+    return 1.0L + std::ldexp(k, -39);
+}
 
 TEST(Real48, ByteLayoutOfKnownValues) {
     EXPECT_EQ((Real48::Bytes{129, 0, 0, 0, 0, 0}), Real48::store(1.0L).bytes());
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"CarryRaisesExponent", 2.0L - kHalfUlp, 2.0L},
         RoundCase{"SmallestNormalKept", std::ldexp(1.0L, -128), std::ldexp(1.0L, -128)},
         RoundCase{"BelowRangeStoresZero", std::ldexp(1.0L, -129), 0.0L},
-        RoundCase{"LargestKept", std::ldexp(2.0L - 2 * kHalfUlp, 126), std::ldexp(2.0L - 2 * kHalfUlp, 126)}),
+        RoundCase{"LargestKept", std::ldexp(2.0L - 2 * kHalfUlp, 126),
+                  std::ldexp(2.0L - 2 * kHalfUlp, 126)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Real48, StoredDefaultPaymentCarriesTheFormatsRounding) {

@@ -36,7 +36,9 @@ struct Figures : SpreadInputs {
         log.push_back("years:=30");
         yearsValue = 30;
     }
-    void showYearsMessage(const std::string& message) override { log.push_back("message:" + message); }
+    void showYearsMessage(const std::string& message) override {
+        log.push_back("message:" + message);
+    }
 };
 
 // A grid that remembers the order of writes.
@@ -60,7 +62,8 @@ std::vector<std::string> columnHeadings(const GridTexts& g) {
 }
 
 TEST(SpreadTable, DefaultPaymentsColumnHeadingsDropTrailingZeros) {
-    EXPECT_EQ((std::vector<std::string>{"  8%", "  8.25%", "  8.5%", "  8.75%", "  9%", "  9.25%", "  9.5%"}),
+    EXPECT_EQ((std::vector<std::string>{"  8%", "  8.25%", "  8.5%", "  8.75%", "  9%", "  9.25%",
+                                        "  9.5%"}),
               columnHeadings(compute(CalcMode::Payments)));
 }
 
@@ -111,8 +114,8 @@ TEST(SpreadTable, RatesPaymentHeadingsShowFullCents) {
 TEST(SpreadTable, DecimalRateStepIsNotOneThird) {
     Figures f;
     f.rateStep = 4;  // .333
-    EXPECT_EQ((std::vector<std::string>{"  7.751%", "  8.084%", "  8.417%", "  8.75%", "  9.083%", "  9.416%",
-                                        "  9.749%"}),
+    EXPECT_EQ((std::vector<std::string>{"  7.751%", "  8.084%", "  8.417%", "  8.75%", "  9.083%",
+                                        "  9.416%", "  9.749%"}),
               columnHeadings(compute(CalcMode::Payments, f)));
 }
 
@@ -147,8 +150,9 @@ TEST(SpreadTable, UnreadableFigureStopsBeforeAnyCell) {
     f.unreadable = "rate";
     f.yearsValue = 0;
     RecordingGrid grid;
-    EXPECT_THROW(CalculateSpreadTable(CalcMode::Payments, f, grid, RegionalSettings::unitedStates()),
-                 EConvertError);
+    EXPECT_THROW(
+        CalculateSpreadTable(CalcMode::Payments, f, grid, RegionalSettings::unitedStates()),
+        EConvertError);
     EXPECT_TRUE(grid.order.empty());
     // In Payments mode the zero-term check comes before the rate is read.
     EXPECT_EQ((std::vector<std::string>{"loan", "years", "years:=30",
@@ -176,7 +180,8 @@ TEST(SpreadTable, ZeroOrNegativeTermTakesThirtyYearsAfterOneMessage) {
         SCOPED_TRACE(years);
         EXPECT_EQ(thirty.cells, g.cells);
         EXPECT_EQ(30, f.yearsValue);
-        EXPECT_EQ(1, std::count(f.log.begin(), f.log.end(), std::string("message:") + kYearsMessage));
+        EXPECT_EQ(1,
+                  std::count(f.log.begin(), f.log.end(), std::string("message:") + kYearsMessage));
     }
 }
 

@@ -38,25 +38,26 @@ class RegionalSettingsReader : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(RegionalSettingsReader, MoneyLooksAsTheLocaleWritesIt) {
     LocaleScope scope(GetParam().locale);
-    if (!scope.ok()) GTEST_SKIP() << GetParam().locale << " is not installed (scripts/setup generates it)";
+    if (!scope.ok())
+        GTEST_SKIP() << GetParam().locale << " is not installed (scripts/setup generates it)";
     const auto settings = readRegionalSettings();
     EXPECT_EQ(GetParam().positive, NumberToText(1234.56L, FloatFormat::Currency, 10, 2, settings));
     EXPECT_EQ(GetParam().negative, NumberToText(-1234.56L, FloatFormat::Currency, 10, 2, settings));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, RegionalSettingsReader,
-    ::testing::Values(LocaleCase{"C", "$1,234.56", "($1,234.56)"},
-                      LocaleCase{"POSIX", "$1,234.56", "($1,234.56)"},
-                      LocaleCase{"en_US.UTF-8", "$1,234.56", "-$1,234.56"},
-                      LocaleCase{"de_DE.UTF-8", "1.234,56 €", "-1.234,56 €"},
-                      LocaleCase{"fr_FR.UTF-8", "1\u202f234,56 €", "-1\u202f234,56 €"}),
-    [](const auto& info) {
-        std::string name = info.param.locale;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Locales, RegionalSettingsReader,
+                         ::testing::Values(LocaleCase{"C", "$1,234.56", "($1,234.56)"},
+                                           LocaleCase{"POSIX", "$1,234.56", "($1,234.56)"},
+                                           LocaleCase{"en_US.UTF-8", "$1,234.56", "-$1,234.56"},
+                                           LocaleCase{"de_DE.UTF-8", "1.234,56 €", "-1.234,56 €"},
+                                           LocaleCase{"fr_FR.UTF-8", "1\u202f234,56 €",
+                                                      "-1\u202f234,56 €"}),
+                         [](const auto& info) {
+                             std::string name = info.param.locale;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(RegionalSettingsReaderDefaults, LocaleWithoutMoneyGivesUnitedStates) {
     LocaleScope scope("C");

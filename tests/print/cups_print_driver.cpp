@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/Application.h"
 #include "controls/FnpNumericEdit.h"
+#include "platform/Application.h"
 #include "platform/ExplorerButton.h"
 #include "platform/MessageService.h"
 #include "print/Preview.h"
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     if (!rows.open(QIODevice::WriteOnly | QIODevice::Text)) return 2;
     for (int row = 0; row < frmMain->gridRowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < 8; ++column) cells << frmMain->cellText(column, row).simplified();
+        for (int column = 0; column < 8; ++column)
+            cells << frmMain->cellText(column, row).simplified();
         rows.write(cells.join(u' ').toUtf8() + '\n');
     }
     rows.close();

@@ -23,19 +23,26 @@ enum class Field { Loan, Years, Rate, Payment };
 
 TFnpNumericEdit* fieldOf(Field f) {
     switch (f) {
-        case Field::Loan: return frmMain->edtLoan;
-        case Field::Years: return frmMain->edtTerm;
-        case Field::Rate: return frmMain->edtInterest;
-        default: return frmMain->edtPayment;
+        case Field::Loan:
+            return frmMain->edtLoan;
+        case Field::Years:
+            return frmMain->edtTerm;
+        case Field::Rate:
+            return frmMain->edtInterest;
+        default:
+            return frmMain->edtPayment;
     }
 }
 
 // The three figures each mode shows.
 std::vector<Field> fieldsOf(CalcMode mode) {
     switch (mode) {
-        case CalcMode::Payments: return {Field::Loan, Field::Years, Field::Rate};
-        case CalcMode::Loans: return {Field::Payment, Field::Years, Field::Rate};
-        default: return {Field::Loan, Field::Years, Field::Payment};
+        case CalcMode::Payments:
+            return {Field::Loan, Field::Years, Field::Rate};
+        case CalcMode::Loans:
+            return {Field::Payment, Field::Years, Field::Rate};
+        default:
+            return {Field::Loan, Field::Years, Field::Payment};
     }
 }
 
@@ -77,8 +84,8 @@ Figures defaultsAfterFailure(CalcMode mode, Figures f) {
     return f;
 }
 
-const std::vector<double> kExtremes = {0,     1e-300, -5,   -123456.78, 1e18, 1e19,
-                                        1e25,  1e300,  999999999,       0.001, 5000};
+const std::vector<double> kExtremes = {0,    1e-300, -5,        -123456.78, 1e18, 1e19,
+                                       1e25, 1e300,  999999999, 0.001,      5000};
 
 class BadInputSweep : public MainWindowTest, public ::testing::WithParamInterface<int> {};
 
@@ -116,10 +123,10 @@ TEST_P(BadInputSweep, EveryFigureEndsInATableOrTheArithmeticMessage) {
                 }
                 // Put the figure back, so each case starts from a usable window.
                 messages.messages.clear();
-                fieldOf(field)->SetValue(field == Field::Loan      ? 100000
-                                         : field == Field::Years   ? 30
-                                         : field == Field::Rate    ? 8.75
-                                                                   : 786.7);
+                fieldOf(field)->SetValue(field == Field::Loan    ? 100000
+                                         : field == Field::Years ? 30
+                                         : field == Field::Rate  ? 8.75
+                                                                 : 786.7);
                 leave(fieldOf(field));
                 EXPECT_TRUE(messages.messages.isEmpty());
             }
@@ -127,12 +134,9 @@ TEST_P(BadInputSweep, EveryFigureEndsInATableOrTheArithmeticMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BadInputSweep, ::testing::Values(0, 1, 2),
-                         [](const auto& info) {
-                             return std::string(info.param == 0   ? "Payments"
-                                                : info.param == 1 ? "Loans"
-                                                                  : "Rates");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, BadInputSweep, ::testing::Values(0, 1, 2), [](const auto& info) {
+    return std::string(info.param == 0 ? "Payments" : info.param == 1 ? "Loans" : "Rates");
+});
 
 TEST_F(MainWindowTest, TypingPastEighteenIntegerDigitsKeepsTheFirstEighteen) {
     frmMain->edtLoan->setFocus();
@@ -149,7 +153,8 @@ TEST_F(MainWindowTest, TypedNinesInEveryFieldNeverStopTheWindow) {
     for (int mode = 0; mode < 3; ++mode) {
         chooseMode(mode);
         for (Field field : fieldsOf(static_cast<CalcMode>(mode))) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << " field " << static_cast<int>(field));
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << mode << " field " << static_cast<int>(field));
             messages.messages.clear();
             TFnpNumericEdit* edit = fieldOf(field);
             edit->setFocus();
@@ -157,11 +162,15 @@ TEST_F(MainWindowTest, TypedNinesInEveryFieldNeverStopTheWindow) {
             QTest::keyClicks(edit, QStringLiteral("-99999999999999999999"));
             QTest::keyClick(edit, Qt::Key_Tab);
             // A table or exactly one message of the program's own.
-            for (const QString& m : messages.messages) EXPECT_TRUE(m == kMathMessage || m == kYearsMessage) << m.toStdString();
+            for (const QString& m : messages.messages)
+                EXPECT_TRUE(m == kMathMessage || m == kYearsMessage) << m.toStdString();
             EXPECT_LE(messages.messages.size(), 2);
             // Usable afterwards: the default figures give their table.
             messages.messages.clear();
-            edit->SetValue(field == Field::Loan ? 100000 : field == Field::Years ? 30 : field == Field::Rate ? 8.75 : 786.7);
+            edit->SetValue(field == Field::Loan    ? 100000
+                           : field == Field::Years ? 30
+                           : field == Field::Rate  ? 8.75
+                                                   : 786.7);
             leave(edit);
             EXPECT_TRUE(messages.messages.isEmpty());
         }

@@ -38,7 +38,8 @@ RegionalSettings readRegionalSettings() {
     s.decimalSeparator = lc->mon_decimal_point;
     s.thousandSeparator = lc->mon_thousands_sep ? lc->mon_thousands_sep : "";
     s.positiveCurrencyFormat = positiveFormat(lc->p_cs_precedes, lc->p_sep_by_space);
-    s.negativeCurrencyFormat = negativeFormat(lc->n_cs_precedes, lc->n_sep_by_space, lc->n_sign_posn);
+    s.negativeCurrencyFormat =
+        negativeFormat(lc->n_cs_precedes, lc->n_sep_by_space, lc->n_sign_posn);
     return s;
 }
 
