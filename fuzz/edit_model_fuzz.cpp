@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "controls/NumericEditModel.h"
+#include "controls/model/NumericEditModel.h"
 
 namespace {
 

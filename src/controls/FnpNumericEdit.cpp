@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QValidator>
+#include <algorithm>
 
 #include "platform/locale/RegionalSettingsReader.h"
 
@@ -18,10 +21,16 @@ using tellarby::NumericEditModel;
 
 namespace {
 
-char16_t localeDecimalSeparator() {
-    const QString separator =
-        QString::fromStdString(tellarby::readRegionalSettings().decimalSeparator);
-    return separator.isEmpty() ? u'.' : separator.at(0).unicode();
+// The settings' decimal separator as one character; one that could not
+// stand beside the digits and the sign falls back to the point.
+char16_t separatorOf(const tellarby::RegionalSettings& settings) {
+    const QString separator = QString::fromStdString(settings.decimalSeparator);
+    if (separator.size() != 1) return u'.';
+    const QChar c = separator.at(0);
+    if ((c >= u'0' && c <= u'9') || c == u'-' || c.isSurrogate() || c.unicode() < 0x20) {
+        return u'.';
+    }
+    return c.unicode();
 }
 
 Qt::Alignment toQt(TFnpNumericEdit::TAlignment alignment) {
@@ -101,14 +110,31 @@ bool isCaretKey(int key) {
 
 }  // namespace
 
+class TFnpNumericEdit::TextGate : public QValidator {
+public:
+    explicit TextGate(TFnpNumericEdit* edit) : QValidator(edit), edit_(edit) {}
+    // Always acceptable: the text has been made so.
+    State validate(QString& text, int& position) const override {
+        edit_->gateText(text, position);
+        return Acceptable;
+    }
+
+private:
+    TFnpNumericEdit* edit_;
+};
+
 TFnpNumericEdit::TFnpNumericEdit(QWidget* parent)
-    : QLineEdit(parent), model_(this, localeDecimalSeparator()) {
-    // A drop would insert its text unchecked.
+    : QLineEdit(parent), model_(this, separatorOf(tellarby::readRegionalSettings())) {
+    // A drop is no editing request of the field.
     setAcceptDrops(false);
+    setValidator(new TextGate(this));
     QLineEdit::setAlignment(toQt(alignment_));
     resize(73, sizeHint().height());
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!mirroring_) Q_EMIT OnChange(this);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // A refused text comes back as the held one: no change.
+        const bool changed = text != heldText_;
+        heldText_ = text;
+        if (changed && !mirroring_) Q_EMIT OnChange(this);
     });
     stateChanged();  // the model's first text, "0.00"
 }
@@ -136,6 +162,10 @@ void TFnpNumericEdit::SetAlignment(TAlignment alignment) {
 void TFnpNumericEdit::SetDecimalSeparator(QChar separator) {
     syncModel();
     model_.setDecimalSeparator(separator.unicode());
+}
+
+void TFnpNumericEdit::ApplyRegionalSettings(const tellarby::RegionalSettings& settings) {
+    SetDecimalSeparator(separatorOf(settings));
 }
 
 void TFnpNumericEdit::CutToClipboard() {
@@ -304,6 +334,32 @@ void TFnpNumericEdit::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
+}
+
+void TFnpNumericEdit::dragEnterEvent(QDragEnterEvent* e) {
+    e->ignore();
+}
+
+void TFnpNumericEdit::dragMoveEvent(QDragMoveEvent* e) {
+    e->ignore();
+}
+
+void TFnpNumericEdit::dropEvent(QDropEvent* e) {
+    e->ignore();
+}
+
+void TFnpNumericEdit::gateText(QString& text, int& position) const {
+    if (mirroring_) return;  // the model's own text
+    if (const auto accepted = model_.acceptedText(text.toStdU16String())) {
+        const QString taken = QString::fromStdU16String(*accepted);
+        if (taken != text) {
+            text = taken;
+            position = static_cast<int>(text.size());
+        }
+    } else {
+        text = heldText_;
+        position = std::min(position, static_cast<int>(text.size()));
+    }
 }
 
 void TFnpNumericEdit::DoInvalidEntry() {

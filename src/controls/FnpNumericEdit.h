@@ -17,12 +17,18 @@
 // A read-only field still raises the key events and copies, but keys, cut
 // and paste change nothing. There is no undo: it would bring back texts the
 // rules never made.
+//
+// Text that reaches the line edit past the keys (a program's setText, a
+// screen reader's edits, the line edit's own insert and clear) meets the
+// same rules: a plain number is typed in as a paste is, anything else is
+// refused and the text stays as it was. Drops are refused.
 #pragma once
 
 #include <QLineEdit>
 #include <QString>
 
-#include "controls/NumericEditModel.h"
+#include "calc/RegionalSettings.h"
+#include "controls/model/NumericEditModel.h"
 
 class QMenu;
 
@@ -75,6 +81,9 @@ public:
     // Used for typing, parsing and formatting alike. The text follows a change.
     QChar DecimalSeparator() const { return QChar(model_.decimalSeparator()); }
     void SetDecimalSeparator(QChar separator);
+    // Takes the decimal separator of these settings (the regional settings
+    // changed); the text keeps its value, caret and selection.
+    void ApplyRegionalSettings(const tellarby::RegionalSettings& settings);
 
     // The edit's requests, as the keys and the context menu make them
     // (copying is QLineEdit's own copy()). On a read-only field they change
@@ -107,8 +116,17 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    // The line edit's validator: every text set past the model passes it.
+    class TextGate;
+    // Replaces a text from outside the rules with what the rules make of it,
+    // or with the text held before when they refuse it.
+    void gateText(QString& text, int& position) const;
+
     // NumericEditModel::Host
     void stateChanged() override;
     void keyPress(char16_t& key) override;
@@ -129,4 +147,6 @@ private:
     bool entered_ = false;
     // While the model's text is being copied into the line edit.
     bool mirroring_ = false;
+    // The text shown, which the rules made or took.
+    QString heldText_;
 };

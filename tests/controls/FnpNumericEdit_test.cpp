@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "calc/Exceptions.h"
+#include "calc/RegionalSettings.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ protected:
         auto* layout = new QHBoxLayout(&window);
         first = new TFnpNumericEdit(&window);
         second = new TFnpNumericEdit(&window);
+        // The same separator under every locale the suite runs in.
+        first->SetDecimalSeparator(u'.');
+        second->SetDecimalSeparator(u'.');
         layout->addWidget(first);
         layout->addWidget(second);
         window.show();
@@ -44,7 +50,10 @@ protected:
 };
 
 TEST(FnpNumericEdit, StartsRightAlignedWithTwoDecimalsShowingZero) {
-    TFnpNumericEdit edit;  // the test runs under the C locale: "."
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    TFnpNumericEdit edit;  // the C locale's separator: "."
+    std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(edit.width(), 73);
     EXPECT_EQ(edit.Alignment(), TFnpNumericEdit::taRightJustify);
     EXPECT_TRUE(edit.alignment() & Qt::AlignRight);
@@ -198,7 +207,10 @@ public:
 
 TEST(FnpNumericEdit, TextThatDoesNotParseRaisesConvertError) {
     ExitProbe edit;
-    edit.setText("12a");  // only code can set such a text
+    // Only code that takes the field's gate away can set such a text.
+    edit.setValidator(nullptr);
+    edit.setText("12a");
+    ASSERT_EQ(edit.text(), "12a");
     try {
         edit.Value();
         ADD_FAILURE() << "Value read without an error";
@@ -212,6 +224,92 @@ TEST(FnpNumericEdit, TextThatDoesNotParseRaisesConvertError) {
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     EXPECT_THROW(edit.focusOutEvent(&focusOut), tellarby::EConvertError);
     EXPECT_EQ(exits.count(), 0);
+}
+
+TEST_F(FnpNumericEditTest, DigitAfterTheZeroAfterTheMinusReplacesTheZero) {
+    // Two ways to "-0" with the caret after the 0: the sign typed before a
+    // zero, and the last digit of a negative number removed.
+    const struct {
+        const char* name;
+        double value;
+        int caret;
+        Qt::Key key;
+    } ways[] = {{"minus typed", 0, 1, Qt::Key_Minus}, {"digit removed", -5, 2, Qt::Key_Backspace}};
+    for (const int decimals : {2, 0}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", decimals " + std::to_string(decimals));
+            first->SetDecimals(decimals);
+            first->SetValue(way.value);
+            first->setCursorPosition(way.caret);
+            QTest::keyClick(first, way.key);
+            ASSERT_EQ(first->text(), decimals == 2 ? "-0.00" : "-0");
+            first->setCursorPosition(1);
+            QTest::keyClick(first, Qt::Key_Right);
+            ASSERT_EQ(first->cursorPosition(), 2);
+            QTest::keyClick(first, Qt::Key_9);
+            EXPECT_EQ(first->text(), decimals == 2 ? "-9.00" : "-9");
+            EXPECT_EQ(first->cursorPosition(), 2);
+        }
+    }
+}
+
+TEST_F(FnpNumericEditTest, ADropOfTextIsRefused) {
+    first->SetValue(786.7);
+    QMimeData data;
+    data.setText("abc");
+    const QPointF at = first->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(first, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(first, &move);
+    EXPECT_FALSE(move.isAccepted());
+    for (const QString text : {"abc", "12"}) {
+        data.setText(text);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(first, &drop);
+        EXPECT_FALSE(drop.isAccepted()) << text.toStdString();
+        EXPECT_EQ(first->text(), "786.70") << text.toStdString();
+    }
+    EXPECT_FALSE(first->acceptDrops()) << "the window system offers it no drops at all";
+}
+
+struct SeparatorCase {
+    const char* name;
+    std::string settings;  // the regional decimal separator, UTF-8
+    QChar separator;
+};
+
+TEST_F(FnpNumericEditTest, NewRegionalSettingsChangeTheSeparatorAndKeepTheValue) {
+    const SeparatorCase cases[] = {
+        {"comma", ",", u','},
+        {"point", ".", u'.'},
+        {"Arabic", "\u066B", QChar(0x066B)},
+        {"none: the point", "", u'.'},
+        {"a digit: the point", "5", u'.'},
+        {"two characters: the point", ",,", u'.'},
+    };
+    for (const SeparatorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->SetDecimalSeparator(u'.');
+        first->SetDecimals(3);
+        first->SetValue(8.75);
+        first->setCursorPosition(3);
+        QSignalSpy changes(first, &TFnpNumericEdit::OnChange);
+        tellarby::RegionalSettings settings;
+        settings.decimalSeparator = c.settings;
+        first->ApplyRegionalSettings(settings);
+        EXPECT_EQ(first->DecimalSeparator(), c.separator);
+        EXPECT_EQ(first->text(), QString("8") + c.separator + "750");
+        EXPECT_EQ(first->Value(), 8.75);
+        EXPECT_EQ(first->cursorPosition(), 3) << "the caret stays where it was";
+        EXPECT_EQ(changes.count(), c.separator == u'.' ? 0 : 1);
+        // The new separator is the one typed.
+        first->selectAll();
+        QTest::sendKeyEvent(QTest::Click, first, Qt::Key_unknown, QString("1") + c.separator + "5",
+                            {});
+        EXPECT_EQ(first->text(), QString("1") + c.separator + "500");
+    }
 }
 
 TEST_F(FnpNumericEditTest, CommaSeparatorIsTypedParsedAndFormatted) {

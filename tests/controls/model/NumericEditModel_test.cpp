@@ -1,10 +1,11 @@
 // The numeric field's editing rules, without a window. States are written
 // as text with "[" and "]" around the selection or "|" at the caret.
-#include "controls/NumericEditModel.h"
+#include "controls/model/NumericEditModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DeleteAtEndDoesNothing", 2, "12.34|", {kDelete}, "12.34|"},
         KeyCase{"BackspaceLoneZeroStays", 2, "0|.00", {kBackspace}, "0|.00"},
         KeyCase{"DigitReplacesZeroAfterMinus", 2, "-|0.00", {type("9")}, "-9|.00"},
+        KeyCase{"DigitAfterZeroAfterMinusReplacesIt", 2, "-0|.00", {type("9")}, "-9|.00"},
+        KeyCase{"NoDecimalsDigitAfterZeroAfterMinusReplacesIt", 0, "-0|", {type("9")}, "-9|"},
         KeyCase{"ZeroAtStartOvertypes", 2, "|15.00", {type("0")}, "0|5.00"},
         KeyCase{"CutLeavesDisplayForm", 2, "[12.5]0", {kCut}, "0|.00", u'.', "12.5"},
         KeyCase{"PasteTypesEachCharacter", 3, "[8.750]", {paste("12,3.4567")}, "123.456|"},
@@ -293,6 +296,113 @@ TEST(NumericEditModel, ChangingTheSeparatorKeepsTheNumber) {
     field.model.setDecimalSeparator(u',');
     EXPECT_EQ(marked(field.model), "100000,0|0");
     EXPECT_DOUBLE_EQ(field.model.value(), 100000);
+}
+
+TEST(NumericEditModel, NonAsciiTextsAndSeparatorsKeepTheirCharacters) {
+    // U+066B is the Arabic decimal separator.
+    const std::u16string arabic = NumericEditModel::format(1.5, 2, u'\u066B');
+    EXPECT_TRUE(arabic == u"1\u066B50");
+    EXPECT_EQ(NumericEditModel::parse(arabic, u'\u066B'), 1.5);
+
+    const struct {
+        std::u16string text;
+        std::string quoted;  // UTF-8
+    } cases[] = {
+        {u"\u0661\u0662", "\u0661\u0662"},                     // Arabic-Indic digits
+        {u"12\u00A05", "12\u00A05"},                           // a no-break space
+        {u"1\U0001F600", "1\U0001F600"},                       // a surrogate pair
+        {std::u16string(u"5") + char16_t(0xD800), "5\uFFFD"},  // a lone surrogate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        try {
+            NumericEditModel::parse(c.text, u'.');
+            ADD_FAILURE() << "parsed";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.message(), "'" + c.quoted + "' is not a valid floating point value");
+        }
+    }
+}
+
+// --- Text from outside the keys ------------------------------------------------
+
+struct OutsideCase {
+    std::string name;
+    int decimals;
+    std::u16string text;
+    std::optional<std::string> taken;  // nullopt: refused
+    char16_t separator = u'.';
+    int maxLength = 0;
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* os) {
+    *os << narrow(c.text) << " -> " << c.taken.value_or("refused");
+}
+
+class OutsideCases : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(OutsideCases, AreTypedInAsAPasteOrRefused) {
+    const OutsideCase& c = GetParam();
+    std::string state = c.decimals == 0 ? "78|6" : "786|.70";
+    std::replace(state.begin(), state.end(), '.', static_cast<char>(c.separator));
+    Field field(c.decimals, state, c.separator);
+    field.model.setMaxLength(c.maxLength);
+    const std::string before = marked(field.model);
+    field.host.keys.clear();
+    field.host.notifications = 0;
+
+    EXPECT_EQ(field.model.takeText(c.text), c.taken.has_value());
+    if (c.taken) {
+        EXPECT_EQ(marked(field.model), "|" + *c.taken) << "set as setText sets a text";
+        EXPECT_TRUE(field.model.isRuleText(field.model.text()));
+    } else {
+        EXPECT_EQ(marked(field.model), before);
+        EXPECT_EQ(field.host.notifications, 0);
+    }
+    EXPECT_EQ(field.host.keys, "") << "no key events: nothing was typed by the user";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumericEditModel, OutsideCases,
+    ::testing::Values(OutsideCase{"Letters", 2, u"abc", std::nullopt},
+                      OutsideCase{"Empty", 2, u"", std::nullopt},
+                      OutsideCase{"Exponent", 2, u"1e999", std::nullopt},
+                      OutsideCase{"SmallExponent", 2, u"1e3", std::nullopt},
+                      OutsideCase{"OtherSeparator", 2, u"12,5", std::nullopt},
+                      OutsideCase{"LoneMinus", 2, u"-", std::nullopt},
+                      OutsideCase{"ArabicIndicDigits", 2, u"\u0661\u0662", std::nullopt},
+                      OutsideCase{"Blanks", 2, u" 12", std::nullopt},
+                      OutsideCase{"Plus", 2, u"+12", std::nullopt},
+                      OutsideCase{"MinusAfterDigits", 2, u"12-", std::nullopt},
+                      OutsideCase{"SeparatorFirst", 2, u".5", std::nullopt},
+                      OutsideCase{"MoreDecimalsThanTheField", 2, u"12.345", std::nullopt},
+                      OutsideCase{"NineteenIntegerDigits", 2, u"1234567890123456789", std::nullopt},
+                      OutsideCase{"LongerThanMaxLength", 2, u"12345", std::nullopt, u'.', 6},
+                      OutsideCase{"GoodNumber", 2, u"1234.5", "1234.50"},
+                      OutsideCase{"Negative", 2, u"-12", "-12.00"},
+                      OutsideCase{"LeadingZeros", 2, u"007", "7.00"},
+                      OutsideCase{"TrailingSeparator", 2, u"12.", "12.00"},
+                      OutsideCase{"RuleTextKeptAsItIs", 2, u"05.00", "05.00"},
+                      OutsideCase{"NegativeZeroKept", 2, u"-0.00", "-0.00"},
+                      // Value writes a figure this large in full; typing could not.
+                      OutsideCase{"HugeFigureAsValueWritesItKept", 2, u"100000000000000000000.00",
+                                  "100000000000000000000.00"},
+                      OutsideCase{"HugeFigureValueWouldNotWrite", 2, u"100000000000000000001.00",
+                                  std::nullopt},
+                      OutsideCase{"NoDecimalsNumber", 0, u"30", "30"},
+                      OutsideCase{"NoDecimalsSeparatorRefused", 0, u"30.5", std::nullopt},
+                      OutsideCase{"CommaNumber", 2, u"12,5", "12,50", u','},
+                      OutsideCase{"CommaFieldRefusesPoint", 2, u"12.5", std::nullopt, u','}),
+    [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+
+TEST(NumericEditModel, OutsideTextIsJudgedWithTheCurrentDecimals) {
+    Field field(3, "8.75|0");
+    EXPECT_FALSE(field.model.isRuleText(u"8.75"));
+    EXPECT_TRUE(field.model.takeText(u"8.75"));
+    EXPECT_EQ(narrow(field.model.text()), "8.750");
+    field.model.setDecimals(0);
+    EXPECT_FALSE(field.model.takeText(u"8.75"));
+    EXPECT_EQ(narrow(field.model.text()), "9");
 }
 
 // --- Exit check --------------------------------------------------------------

@@ -1,6 +1,8 @@
-#include "controls/NumericEditModel.h"
+#include "controls/model/NumericEditModel.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <locale>
 #include <utility>
 
 #include "calc/DisplayForm.h"
@@ -10,56 +12,45 @@ namespace tellarby {
 
 namespace {
 
-std::string toUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;  // a lone surrogate
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+using Utf16Codec = std::codecvt<char16_t, char8_t, std::mbstate_t>;
+
+const Utf16Codec& utf16Codec() {
+    return std::use_facet<Utf16Codec>(std::locale::classic());
 }
 
-// Only ever given what formatDisplay writes: ASCII plus the separator.
-std::u16string fromUtf8(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t c = lead & (extra == 0 ? 0x7F : 0x3F >> extra);
-        ++i;
-        for (; extra > 0 && i < text.size(); --extra, ++i) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        }
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
+// The core's display form works on UTF-8. A lone surrogate, which no
+// keyboard makes but a clipboard may hold, becomes U+FFFD.
+std::string toUtf8(std::u16string_view text) {
+    // Three bytes per UTF-16 unit at most (a surrogate pair makes four).
+    std::u8string out(text.size() * 3, u8'\0');
+    const char16_t* from = text.data();
+    const char16_t* const end = from + text.size();
+    char8_t* to = out.data();
+    while (from != end) {
+        std::mbstate_t state{};
+        const char16_t* fromNext = from;
+        char8_t* toNext = to;
+        utf16Codec().out(state, from, end, fromNext, to, out.data() + out.size(), toNext);
+        from = fromNext;
+        to = toNext;
+        if (from != end) {
+            static constexpr char8_t kReplacement[] = u8"\uFFFD";
+            to = std::copy_n(kReplacement, 3, to);
+            ++from;
         }
     }
+    return std::string(out.data(), to);
+}
+
+std::u16string fromUtf8(std::string_view text) {
+    const std::u8string bytes(text.begin(), text.end());
+    std::u16string out(bytes.size(), u'\0');
+    std::mbstate_t state{};
+    const char8_t* fromNext = nullptr;
+    char16_t* toNext = nullptr;
+    utf16Codec().in(state, bytes.data(), bytes.data() + bytes.size(), fromNext, out.data(),
+                    out.data() + out.size(), toNext);
+    out.resize(static_cast<std::size_t>(toNext - out.data()));
     return out;
 }
 
@@ -143,6 +134,66 @@ bool NumericEditModel::entryOutOfRange() const {
     if (minValue_ == maxValue_) return false;
     const double v = value();
     return v < minValue_ || v > maxValue_;
+}
+
+bool NumericEditModel::isRuleText(std::u16string_view text) const {
+    std::size_t i = text.starts_with(u'-') ? 1 : 0;
+    const std::size_t integerStart = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    const std::size_t integerDigits = i - integerStart;
+    if (integerDigits == 0) return false;
+    if (decimals_ > 0) {
+        if (i >= text.size() || text[i] != separator_) return false;
+        ++i;
+        const std::size_t decimalStart = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        if (i - decimalStart != static_cast<std::size_t>(decimals_)) return false;
+    }
+    if (i != text.size()) return false;
+    try {
+        const double v = parse(text, separator_);
+        return integerDigits <= kMaxIntegerDigits || text == format(v, decimals_, separator_);
+    } catch (const EConvertError&) {
+        return false;  // beyond the range of a double
+    }
+}
+
+std::optional<std::u16string> NumericEditModel::acceptedText(std::u16string_view text) const {
+    if (isRuleText(text)) return std::u16string(text);
+
+    std::size_t i = text.starts_with(u'-') ? 1 : 0;
+    const std::size_t integerStart = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == integerStart) return std::nullopt;
+    if (i < text.size() && decimals_ > 0 && text[i] == separator_) {
+        ++i;
+        const std::size_t decimalStart = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        if (i - decimalStart > static_cast<std::size_t>(decimals_)) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    // Typed over the whole text by a copy that tells no one; the copy's
+    // length limit and digit rules apply as they would to a paste.
+    NumericEditModel typist(*this);
+    typist.host_ = nullptr;
+    typist.readOnly_ = false;
+    typist.pasting_ = false;
+    typist.selectAll();
+    for (const char16_t c : text) typist.character(c);
+    try {
+        // A digit the rules refused would change the figure: refuse it all.
+        if (parse(typist.text_, separator_) != parse(text, separator_)) return std::nullopt;
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    return typist.text_;
+}
+
+bool NumericEditModel::takeText(std::u16string_view text) {
+    std::optional<std::u16string> accepted = acceptedText(text);
+    if (accepted) setText(std::move(*accepted));
+    return accepted.has_value();
 }
 
 void NumericEditModel::insert(char16_t key) {

@@ -9,6 +9,7 @@
 // selection once it has cleared it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,21 @@ public:
     void cut();
     // Each clipboard character goes through character() as if typed.
     void paste();
+
+    // --- Text from outside the keys ---
+    // Whether the rules could have left this text in the field: the display
+    // form with this field's decimals and separator, a figure a double holds,
+    // and no more than 18 integer digits unless Value wrote them.
+    bool isRuleText(std::u16string_view text) const;
+    // What a whole text set from outside the keys (a program, a screen
+    // reader, the edit's own commands) becomes: kept when the rules could
+    // have made it; typed over the whole text, as a paste is, when it is a
+    // plain number ("-", digits, and the separator with at most `decimals`
+    // digits) that the typing keeps whole; refused (nullopt) otherwise.
+    std::optional<std::u16string> acceptedText(std::u16string_view text) const;
+    // Sets acceptedText(text) as setText does; a refused text changes
+    // nothing. Returns whether the text was taken.
+    bool takeText(std::u16string_view text);
 
     void DeleteCharacter(Direction direction);
     void DeleteSelection();
