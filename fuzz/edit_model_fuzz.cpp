@@ -1,7 +1,16 @@
-// The entry field's editing rules over any sequence of keys, cuts, pastes,
-// caret moves and selections, for every number of decimals: the text
-// always parses and always keeps the display form.
+// The entry field's editing rules driven the way the widget drives them:
+// before every request the model adopts the line edit's text, caret and
+// selection (which the user moves freely in between), as the widget's
+// syncModel does. Keys and pasted text of any UTF-16 units, Delete, cut,
+// copy, whole texts set from outside the keys, decimals, values, both
+// decimal separators and the exit check's bounds. After every step:
+// - the text is in the display form and parses, to the figure an
+//   independent reading (strtod) gives;
+// - the line edit shows what the model holds;
+// - a whole text that was taken keeps its figure;
+// - the exit check agrees with the bounds.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -10,13 +19,52 @@
 
 namespace {
 
-struct Clipboard : tellarby::NumericEditModel::Host {
+using tellarby::NumericEditModel;
+
+// What the line edit around the model holds; the model tells it every change.
+struct LineEdit : NumericEditModel::Host {
+    const NumericEditModel* model = nullptr;
     std::u16string text;
-    std::u16string clipboardText() override { return text; }
-    void setClipboardText(std::u16string_view t) override { text = t; }
+    int selStart = 0;
+    int selLength = 0;
+    std::u16string clipboard;
+
+    void stateChanged() override {
+        text = model->text();
+        selStart = model->selStart();
+        selLength = model->selLength();
+    }
+    std::u16string clipboardText() override { return clipboard; }
+    void setClipboardText(std::u16string_view t) override { clipboard = t; }
 };
 
-// Optional "-", then one or more digits, then, with D > 0, the separator and
+// Characters worth meeting often: the rules' own, the other separator,
+// control keys, and non-ASCII look-alikes (Arabic-Indic and full-width
+// digits, the Arabic decimal separator, blanks, a surrogate pair).
+constexpr char16_t kInteresting[] =
+    u"0123456789-.,\b\r\x1b +eE\x03\x16\x18"
+    u"\u0660\u0661\u0669\u066B\uFF11\u00A0\u202F\uFFFD\xD83D\xDE00";
+
+char16_t takeUnit(FuzzInput& in) {
+    if (in.takeInt(0, 3) != 0) {
+        return kInteresting[in.takeInt(0, sizeof kInteresting / sizeof kInteresting[0] - 2)];
+    }
+    return in.take<std::uint16_t>();
+}
+
+std::u16string takeText(FuzzInput& in) {
+    std::u16string text;
+    for (int n = in.takeInt(0, 24); n > 0 && !in.empty(); --n) text += takeUnit(in);
+    return text;
+}
+
+double takeFinite(FuzzInput& in) {
+    if (in.takeInt(0, 1) == 0) return in.takeInt(-100, 100) * 0.5;  // small figures meet often
+    const double v = in.take<double>();
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// Optional "-", one or more digits, then, with D > 0, the separator and
 // exactly D digits.
 bool inDisplayForm(const std::u16string& t, int decimals, char16_t separator) {
     std::size_t i = 0;
@@ -30,52 +78,109 @@ bool inDisplayForm(const std::u16string& t, int decimals, char16_t separator) {
            t.find_first_not_of(u"0123456789", i + 1) == std::u16string::npos;
 }
 
+// The C library's reading of a plain number written with this separator;
+// anything else makes a text strtod stops at.
+double independentValue(const std::u16string& t, char16_t separator) {
+    std::string plain;
+    for (const char16_t c : t) {
+        if (c == separator) {
+            plain += '.';
+        } else if (c == u'-' || (c >= u'0' && c <= u'9')) {
+            plain += static_cast<char>(c);
+        } else {
+            plain += 'x';
+        }
+    }
+    return std::strtod(plain.c_str(), nullptr);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    Clipboard clipboard;
-    const char16_t separator = in.takeInt(0, 1) ? u',' : u'.';
-    tellarby::NumericEditModel model(&clipboard, separator);
+    LineEdit edit;
+    char16_t separator = in.takeInt(0, 1) ? u',' : u'.';
+    NumericEditModel model(&edit, separator);
+    edit.model = &model;
+    edit.stateChanged();
     model.setDecimals(in.takeInt(-2, 11));
-    const double start = in.take<double>();
-    model.setValue(std::isfinite(start) ? start : 0.0);
-    static const char16_t keys[] = u"0123456789-.,\b\r\x1b a+eE\x03\x16\x18";
+    model.setValue(takeFinite(in));
+    double minValue = 0.0;
+    double maxValue = 0.0;
+
     for (int step = 0; step < 64 && !in.empty(); ++step) {
-        const int length = static_cast<int>(model.text().size());
-        switch (in.takeInt(0, 9)) {
+        const int length = static_cast<int>(edit.text.size());
+        const int op = in.takeInt(0, 15);
+        // The user moves the caret or selects in the line edit; the model
+        // learns of it only when the next request adopts the edit's state.
+        if (op == 4) {
+            edit.selStart = in.takeInt(0, 255) % (length + 1);
+            edit.selLength = 0;
+            continue;
+        }
+        if (op == 5) {
+            edit.selStart = in.takeInt(0, 255) % (length + 1);
+            edit.selLength = in.takeInt(0, 255) % (length - edit.selStart + 1);
+            continue;
+        }
+        model.adopt(edit.text, edit.selStart, edit.selLength);
+        switch (op) {
             case 0:
             case 1:
             case 2:
             case 3:
-                model.character(keys[in.takeInt(0, sizeof keys / sizeof keys[0] - 2)]);
+                model.character(takeUnit(in));
                 break;
-            case 4:
-                model.setCaret(in.takeInt(0, 40) % (length + 1));
-                break;
-            case 5: {
-                const int start = in.takeInt(0, 40) % (length + 1);
-                model.select(start, in.takeInt(0, 40) % (length - start + 1));
-                break;
-            }
             case 6:
-                model.cut();
-                break;
-            case 7: {
-                const std::string raw = in.rest().substr(0, in.takeInt(0, 12));
-                clipboard.text.assign(raw.begin(), raw.end());
-                model.paste();
-                break;
-            }
-            case 8:
                 model.deleteKeyDown();
                 break;
-            default:
+            case 7:
+                model.cut();
+                break;
+            case 8:
+                model.character(NumericEditModel::kCopyKey);
+                break;
+            case 9:
+                edit.clipboard = takeText(in);
+                model.character(NumericEditModel::kPasteKey);
+                break;
+            case 10: {
+                const std::u16string outside = takeText(in);
+                if (model.takeText(outside) &&
+                    model.value() != independentValue(outside, separator)) {
+                    std::abort();  // a taken text changed its figure
+                }
+                break;
+            }
+            case 11:
                 model.setDecimals(in.takeInt(-2, 11));
                 break;
+            case 12:
+                model.setValue(takeFinite(in));
+                break;
+            case 13:
+                separator = separator == u'.' ? u',' : u'.';
+                model.setDecimalSeparator(separator);
+                break;
+            case 14:
+                minValue = takeFinite(in);
+                maxValue = in.takeInt(0, 3) == 0 ? minValue : takeFinite(in);
+                model.setMinValue(minValue);
+                model.setMaxValue(maxValue);
+                break;
+            default:
+                model.setReadOnly(!model.readOnly());
+                break;
         }
-        if (!inDisplayForm(model.text(), model.decimals(), separator)) std::abort();
-        (void)model.value();  // raises (and so crashes the fuzzer) if the text does not parse
+
+        const std::u16string& text = model.text();
+        if (edit.text != text) std::abort();
+        if (!inDisplayForm(text, model.decimals(), separator)) std::abort();
+        // Raises (and so crashes the fuzzer) if the text does not parse.
+        const double v = model.value();
+        if (v != independentValue(text, separator)) std::abort();
+        const bool outside = minValue != maxValue && (v < minValue || v > maxValue);
+        if (model.entryOutOfRange() != outside) std::abort();
     }
     return 0;
 }
