@@ -334,6 +334,10 @@ void TfrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         // The next table follows the new conventions.
         FSettings = tellarby::readRegionalSettings();
+        // The entry fields take the new decimal separator now, values unchanged.
+        for (TFnpNumericEdit* field : {edtLoan, edtTerm, edtInterest, edtPayment}) {
+            field->ApplyRegionalSettings(FSettings);
+        }
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FActivatedOnce) {
         // Only the first activation: afterwards the focus returns to where it was.
         FActivatedOnce = true;

@@ -143,6 +143,7 @@ TEST(FnpNumericEdit, EnterAndEscapeStayInTheFieldAfterRemovingTheSelection) {
     QDialog dialog;
     auto* layout = new QHBoxLayout(&dialog);
     auto* edit = new TFnpNumericEdit(&dialog);
+    edit->SetDecimalSeparator(u'.');
     auto* ok = new QPushButton("OK", &dialog);
     ok->setDefault(true);
     layout->addWidget(edit);

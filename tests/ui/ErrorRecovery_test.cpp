@@ -175,7 +175,8 @@ TEST_F(MainWindowTest, AFieldThatIsNotANumberLeavesEverythingAsItWas) {
     TfrmMain& w = *frmMain;
     leave(w.edtLoan);
     const tellarby::GridTexts before = gridTexts();
-    // Past the field's key rules, as only a program can.
+    // Past the field's rules, as only a program that takes its gate away can.
+    w.edtInterest->setValidator(nullptr);
     w.edtInterest->QLineEdit::setText("8.x");
     w.edtLoan->SetValue(250000);
     ASSERT_EQ(focused(), w.edtTerm);

@@ -297,7 +297,8 @@ TEST_F(MainWindowTest, ClickOnAHeadingDoesNothing) {
 }
 
 TEST_F(MainWindowTest, AnExceptionFromAHandlerReachesTheWindowsHandler) {
-    // A rate that is not a number, set past the field's key rules.
+    // A rate that is not a number, set past the field's rules (and its gate).
+    frmMain->edtInterest->setValidator(nullptr);
     frmMain->edtInterest->QLineEdit::setText("8.x");
     leave(frmMain->edtLoan);
     EXPECT_EQ(messages.messages, QStringList{"An unidentified error has occurred."});

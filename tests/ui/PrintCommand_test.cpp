@@ -59,6 +59,7 @@ TEST_F(PrintCommandTest, PreviewsTheTableOfTheFiguresAsTypedEvenBeforeTheFieldIs
 
 TEST_F(PrintCommandTest, AFigureThatIsNotANumberStopsBeforeThePreview) {
     leave(frmMain->edtLoan);
+    frmMain->edtInterest->setValidator(nullptr);  // past the field's rules
     frmMain->edtInterest->QLineEdit::setText("x");
     chooseFromMenu(frmMain->mnuPopPrint);
     EXPECT_EQ(previews, 0);
