@@ -77,11 +77,14 @@ QStringList gridRow(const PaymentChartSource& source, int row) {
 class Chart : public ::testing::Test {
 protected:
     void SetUp() override {
+        setPaper(QPageSize::A4);
+        chart.setSource(&source);
+    }
+    static void setPaper(QPageSize::PageSizeId paper) {
         TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
+        setup.pageSize = QPageSize(paper);
         setup.resolution = kResolution;
         createQRPrinter()->overridePageSetup(setup);
-        chart.setSource(&source);
     }
     void TearDown() override {
         QRPrinter->setPreviewHook({});
@@ -159,23 +162,96 @@ TEST_F(Chart, PreviewingTwiceGivesTheSameLines) {
     EXPECT_EQ(second[0].lines, first[0].lines);
 }
 
-TEST_F(Chart, ATallerGridRunsOntoAnotherPageUnderTheHeaderAgain) {
+// A grid taller than a page, on wide and on narrow paper.
+class TallChart : public Chart, public ::testing::WithParamInterface<QPageSize::PageSizeId> {};
+
+TEST_P(TallChart, RepeatsTheColumnHeadingsAndNumbersEveryPage) {
+    setPaper(GetParam());
     ComputedTableSource tall(CalcMode::Payments, {}, 30);
     chart.setSource(&tall);
     const std::vector<ChartPage> pages = preview();
     ASSERT_EQ(pages.size(), 2u);
-    size_t lines = 0;
-    for (const ChartPage& page : pages) lines += page.lines.size();
-    EXPECT_EQ(lines, 42u);
-    EXPECT_EQ(pages[1].lines.front(), gridRow(tall, static_cast<int>(pages[0].lines.size())));
+    const QStringList headings = gridRow(tall, 0);
+    std::vector<QStringList> lines;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const ChartPage& page = pages[p];
+        ASSERT_FALSE(page.lines.empty());
+        EXPECT_EQ(page.lines.front(), headings) << "each page starts with the headings";
+        lines.insert(lines.end(), page.lines.begin() + (p == 0 ? 0 : 1), page.lines.end());
+        EXPECT_TRUE(page.recorded.find("Loan Amount:"));
+        EXPECT_TRUE(page.recorded.find("advisor before making any loan decision."));
+        EXPECT_TRUE(page.recorded.find(QStringLiteral("Page %1 of 2").arg(p + 1)));
+    }
+    ASSERT_EQ(lines.size(), 42u) << "every grid row once, in order";
+    for (int row = 0; row < 42; ++row) EXPECT_EQ(lines[row], gridRow(tall, row)) << row;
     EXPECT_TRUE(pages[0].recorded.find("Chart of Monthly Payments"));
     EXPECT_FALSE(pages[1].recorded.find("Chart of Monthly Payments"))
         << "the title is on the first page only";
-    for (const ChartPage& page : pages) {
-        EXPECT_TRUE(page.recorded.find("Loan Amount:"));
-        EXPECT_TRUE(page.recorded.find("advisor before making any loan decision."));
-    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, TallChart, ::testing::Values(QPageSize::A4, QPageSize::A6),
+                         [](const auto& info) {
+                             return QPageSize::name(info.param).toStdString();
+                         });
+
+// The chart on paper of each common size: the 735-pixel design keeps its
+// size where it fits and is scaled down where it does not.
+struct PaperCase {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    bool scaled;
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartPaper : public Chart, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(ChartPaper, ShowsTheWholeDesignOnOnePage) {
+    const PaperCase& c = GetParam();
+    setPaper(c.paper);
+    const std::vector<ChartPage> pages = preview();
+    ASSERT_EQ(pages.size(), 1u);
+    const ChartPage& page = pages[0];
+    ASSERT_EQ(page.lines.size(), 12u);
+    for (int row = 0; row < 12; ++row) EXPECT_EQ(page.lines[row], gridRow(source, row)) << row;
+    for (const char* text : {"Chart of Monthly Payments", "Term:", "30 years",
+                             "NOTE:  The "
+                             "calculations performed by The Tellarby are approximate and provided "
+                             "solely for your interactive"})
+        EXPECT_TRUE(page.recorded.find(QString::fromLatin1(text))) << text;
+    for (const RecordedText& text : page.recorded.texts)
+        EXPECT_FALSE(text.text.startsWith(QStringLiteral("Page ")))
+            << "a single page is not numbered";
+
+    // Nothing reaches into the side margins.
+    const qreal width = QPageSize(c.paper).sizePixels(kResolution).width();
+    const qreal margin = TQuickReport::kMarginSide * kScale - 2;
+    auto inside = [&](const QRectF& box) {
+        return box.left() >= margin && box.right() <= width - margin;
+    };
+    for (const RecordedText& text : page.recorded.texts)
+        EXPECT_TRUE(inside(text.box)) << text.text.toStdString();
+    for (const QRectF& rect : page.recorded.rects) EXPECT_TRUE(inside(rect));
+    for (const QLineF& line : page.recorded.lines)
+        EXPECT_TRUE(inside(QRectF(line.p1(), line.p2()).normalized()));
+
+    // Scaled only when the design does not fit: the rules run 735 wide.
+    ASSERT_FALSE(page.recorded.lines.empty());
+    const qreal fit =
+        c.scaled ? (width - 2 * TQuickReport::kMarginSide * kScale) / (735 * kScale) : 1;
+    EXPECT_NEAR(page.recorded.lines.front().length(), 735 * kScale * fit, 2 * kScale);
+    EXPECT_NEAR(page.firstBoxes[0].width(), 89 * kScale * fit, 2 * kScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, ChartPaper,
+                         ::testing::Values(PaperCase{"A4", QPageSize::A4, false},
+                                           PaperCase{"Letter", QPageSize::Letter, false},
+                                           PaperCase{"A5", QPageSize::A5, true},
+                                           PaperCase{"A6", QPageSize::A6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
     const char* name;
