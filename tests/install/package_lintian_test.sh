@@ -18,6 +18,11 @@ debs=("$work"/*.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || { echo "FAIL: cpack made no .deb"; exit 1; }
 
+# The changelog's latest entry is this version.
+version=$(dpkg-deb -f "$deb" Version)
+latest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tellarby/changelog.gz | gzip -dc | head -n 1)
+[[ "$latest" == "tellarby ($version) "* ]] || { echo "FAIL: changelog starts '$latest', package is $version"; exit 1; }
+
 # lintian warns on stderr when run as root; only its tags count.
 tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null)
 echo "$tags"
