@@ -26,9 +26,9 @@ QColor windowText() {
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-TQRLabel* label(TQRBand* band, const char* name, QRect bounds, const QFont& font,
+TQRLabel* label(TQRBand* band, const QString& name, QRect bounds, const QFont& font,
                 const QString& caption, QColor color = Qt::black) {
-    auto* result = new TQRLabel(band, QString::fromLatin1(name), bounds, caption);
+    auto* result = new TQRLabel(band, name, bounds, caption);
     result->Font = font;
     result->FontColor = color;
     return result;
@@ -178,8 +178,8 @@ void TQRPaymentChart::createColumnHeader() {
         const QString number = QString::number(c + 1);
         QRShapeHeading[c] = new TQRShape(ColumnHeader, QStringLiteral("QRShapeHeading") + number,
                                          {box.left, 0, box.width, 22}, qrsRectangle);
-        lblHeading[c] = label(ColumnHeader, "", {box.labelLeft, 3, 82, 15}, arial(12), QString());
-        lblHeading[c]->setObjectName(QStringLiteral("lblHeading") + number);
+        lblHeading[c] = label(ColumnHeader, QStringLiteral("lblHeading") + number,
+                              {box.labelLeft, 3, 82, 15}, arial(12), QString());
         lblHeading[c]->Alignment = taCenter;
     }
 }
