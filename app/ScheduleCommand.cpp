@@ -206,13 +206,7 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
             break;
         }
         case TableFormat::Csv:
-            for (int c = 0; c < 5; ++c) out += std::string(c ? "," : "") + keys[c];
-            out += "\r\n";
-            for (std::size_t i = 0; i < rowCount; ++i) {
-                const auto row = plainRow(i);
-                for (int c = 0; c < 5; ++c) out += (c ? "," : "") + row[c];
-                out += "\r\n";
-            }
+            out = scheduleCsv(s, byYear);
             break;
         case TableFormat::Text: {
             const MoneyFormat money(settings);

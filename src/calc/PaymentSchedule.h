@@ -138,4 +138,8 @@ using ScheduleRowTexts = std::array<std::string, 5>;
 std::vector<ScheduleRowTexts> monthTexts(const PaymentSchedule& schedule, const MoneyFormat& money);
 std::vector<ScheduleRowTexts> yearTexts(const PaymentSchedule& schedule, const MoneyFormat& money);
 
+// The rows as CSV: a header line ("month,payment,interest,principal,balance"
+// or "year,paid,interest,principal,balance"), then plain figures; CRLF line ends.
+std::string scheduleCsv(const PaymentSchedule& schedule, bool byYear);
+
 }  // namespace tellarby
