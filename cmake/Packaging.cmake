@@ -10,6 +10,27 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tellarby
         RENAME copyright)
 
+# The manual pages and the package's changelog, compressed as Debian policy
+# wants: gzip -9 with no name or time stamp, so the package is reproducible.
+find_program(TELLARBY_GZIP gzip REQUIRED)
+set(tellarby_gzipped)
+function(tellarby_gzip source output)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND sh -c "\"$0\" -9nc \"$1\" > \"$2\"" ${TELLARBY_GZIP} ${source} ${output}
+                     DEPENDS ${source} VERBATIM)
+  set(tellarby_gzipped ${tellarby_gzipped} ${output} PARENT_SCOPE)
+endfunction()
+foreach(page tellarby.1 tellarby-table.1)
+  tellarby_gzip(${PROJECT_SOURCE_DIR}/man/${page} ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+# A package whose version has no Debian revision is native: its changelog
+# is changelog.gz.
+tellarby_gzip(${PROJECT_SOURCE_DIR}/data/changelog.Debian ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tellarby)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man)
+add_custom_target(tellarby_docs ALL DEPENDS ${tellarby_gzipped})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tellarby)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -19,6 +19,6 @@ public:
     virtual double termValue() const = 0;
     virtual double interestValue() const = 0;
     virtual double paymentValue() const = 0;
-    // Separators for the header figures.
+    // Separators and currency symbol for the header figures.
     virtual tellarby::RegionalSettings regionalSettings() const = 0;
 };

@@ -41,6 +41,36 @@ QString figure(double value, const tellarby::RegionalSettings& settings) {
         tellarby::NumberToText(value, tellarby::FloatFormat::General, 15, 0, settings));
 }
 
+// A money figure of the header: the same digits, with the regional currency
+// symbol where the positive currency format puts it.
+QString money(double value, const tellarby::RegionalSettings& settings) {
+    const QString digits = figure(value, settings);
+    const QString symbol = QString::fromStdString(settings.currencySymbol);
+    switch (settings.positiveCurrencyFormat) {
+        case 1:
+            return digits + symbol;
+        case 2:
+            return symbol + u' ' + digits;
+        case 3:
+            return digits + u' ' + symbol;
+        default:
+            return symbol + digits;
+    }
+}
+
+// The columns of a detail line: box left and width, label left.
+struct ColumnBox {
+    int left, width, labelLeft;
+};
+constexpr std::array<ColumnBox, 8> kColumnBoxes = {{{42, 90, 46},
+                                                    {133, 85, 134},
+                                                    {219, 85, 220},
+                                                    {305, 85, 306},
+                                                    {391, 85, 393},
+                                                    {477, 85, 479},
+                                                    {563, 85, 565},
+                                                    {649, 86, 651}}};
+
 }  // namespace
 
 TQRPaymentChart::TQRPaymentChart(QWidget* parent) : QWidget(parent) {
@@ -52,6 +82,7 @@ TQRPaymentChart::TQRPaymentChart(QWidget* parent) : QWidget(parent) {
     // Bands are laid out in the order they are created.
     createTitle();
     createPageHeader();
+    createColumnHeader();
     createDetail();
     createPageFooter();
 
@@ -138,33 +169,48 @@ void TQRPaymentChart::createPageHeader() {
     QRShape4 = new TQRShape(PageHeader, QStringLiteral("QRShape4"), {23, 46, 735, 4}, qrsHorLine);
 }
 
+void TQRPaymentChart::createColumnHeader() {
+    ColumnHeader = new TQRBand(this, QStringLiteral("ColumnHeader"), rbPageHeader, 24);
+    ColumnHeader->PrintOn = bpLaterPages;
+    ColumnHeader->BeforePrint = [this](bool& PrintBand) { ColumnHeaderBeforePrint(PrintBand); };
+    for (size_t c = 0; c < kColumnBoxes.size(); ++c) {
+        const ColumnBox& box = kColumnBoxes[c];
+        const QString number = QString::number(c + 1);
+        QRShapeHeading[c] = new TQRShape(ColumnHeader, QStringLiteral("QRShapeHeading") + number,
+                                         {box.left, 0, box.width, 22}, qrsRectangle);
+        lblHeading[c] = label(ColumnHeader, "", {box.labelLeft, 3, 82, 15}, arial(12), QString());
+        lblHeading[c]->setObjectName(QStringLiteral("lblHeading") + number);
+        lblHeading[c]->Alignment = taCenter;
+    }
+}
+
 void TQRPaymentChart::createDetail() {
     Detail = new TQRBand(this, QStringLiteral("Detail"), rbDetail, 24);
 
-    struct Box {
+    struct Names {
         TQRShape*& shape;
         const char* shapeName;
-        int left, width;
         TQRLabel*& label;
         const char* labelName;
-        int labelLeft;
     };
-    const std::array<Box, 8> boxes = {{
-        {QRShape1, "QRShape1", 42, 90, lblColumn1, "lblColumn1", 46},
-        {QRShape5, "QRShape5", 133, 85, lblColumn2, "lblColumn2", 134},
-        {QRShape6, "QRShape6", 219, 85, lblColumn3, "lblColumn3", 220},
-        {QRShape7, "QRShape7", 305, 85, lblColumn4, "lblColumn4", 306},
-        {QRShape10, "QRShape10", 391, 85, lblColumn5, "lblColumn5", 393},
-        {QRShape11, "QRShape11", 477, 85, lblColumn6, "lblColumn6", 479},
-        {QRShape8, "QRShape8", 563, 85, lblColumn7, "lblColumn7", 565},
-        {QRShape9, "QRShape9", 649, 86, lblColumn8, "lblColumn8", 651},
+    const std::array<Names, 8> names = {{
+        {QRShape1, "QRShape1", lblColumn1, "lblColumn1"},
+        {QRShape5, "QRShape5", lblColumn2, "lblColumn2"},
+        {QRShape6, "QRShape6", lblColumn3, "lblColumn3"},
+        {QRShape7, "QRShape7", lblColumn4, "lblColumn4"},
+        {QRShape10, "QRShape10", lblColumn5, "lblColumn5"},
+        {QRShape11, "QRShape11", lblColumn6, "lblColumn6"},
+        {QRShape8, "QRShape8", lblColumn7, "lblColumn7"},
+        {QRShape9, "QRShape9", lblColumn8, "lblColumn8"},
     }};
     // Each box before its label, so the label is painted over the outline.
-    for (const Box& box : boxes) {
-        box.shape = new TQRShape(Detail, QString::fromLatin1(box.shapeName),
-                                 {box.left, 0, box.width, 22}, qrsRectangle);
-        box.label = label(Detail, box.labelName, {box.labelLeft, 3, 82, 15}, arial(12), QString());
-        box.label->Alignment = taCenter;
+    for (size_t c = 0; c < names.size(); ++c) {
+        const ColumnBox& box = kColumnBoxes[c];
+        names[c].shape = new TQRShape(Detail, QString::fromLatin1(names[c].shapeName),
+                                      {box.left, 0, box.width, 22}, qrsRectangle);
+        names[c].label =
+            label(Detail, names[c].labelName, {box.labelLeft, 3, 82, 15}, arial(12), QString());
+        names[c].label->Alignment = taCenter;
     }
 }
 
@@ -193,6 +239,14 @@ void TQRPaymentChart::createPageFooter() {
     QRDateTime->Alignment = taCenter;
     QRDateTime->Font = arial(11);
     QRDateTime->FontColor = windowText();
+    // Right-aligned at the end of the rule, on the line of the date.
+    QRPageNumber = new TQRSysData(PageFooter, QStringLiteral("QRPageNumber"), {638, 79, 120, 14});
+    QRPageNumber->Data = qrsPageOfPages;
+    QRPageNumber->HideOnSinglePage = true;
+    QRPageNumber->AutoSize = true;
+    QRPageNumber->Alignment = taRightJustify;
+    QRPageNumber->Font = arial(11);
+    QRPageNumber->FontColor = windowText();
 }
 
 const PaymentChartSource& TQRPaymentChart::chartSource() const {
@@ -223,7 +277,7 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
     const int mode = window.calculateItemIndex();
     if (mode == 0) {
         lbl1->setCaption(loanCaption);
-        lblOne->setCaption(u'$' + figure(window.loanValue(), settings));
+        lblOne->setCaption(money(window.loanValue(), settings));
         lbl2->setCaption(rateCaption);
         lblTwo->setCaption(figure(window.interestValue(), settings) + u'%');
         lbl3->setCaption(termCaption);
@@ -235,16 +289,22 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
         lbl2->setCaption(rateCaption);
         lblTwo->setCaption(figure(window.interestValue(), settings) + u'%');
         lbl3->setCaption(paymentCaption);
-        lblThree->setCaption(u'$' + figure(window.paymentValue(), settings));
+        lblThree->setCaption(money(window.paymentValue(), settings));
     }
     if (mode == 2) {
         lbl1->setCaption(loanCaption);
-        lblOne->setCaption(u'$' + figure(window.loanValue(), settings));
+        lblOne->setCaption(money(window.loanValue(), settings));
         lbl2->setCaption(paymentCaption);
-        lblTwo->setCaption(u'$' + figure(window.paymentValue(), settings));
+        lblTwo->setCaption(money(window.paymentValue(), settings));
         lbl3->setCaption(termCaption);
         lblThree->setCaption(figure(window.termValue(), settings) + years);
     }
+}
+
+void TQRPaymentChart::ColumnHeaderBeforePrint(bool&) {
+    const PaymentChartSource& window = chartSource();
+    for (int c = 0; c < 8; ++c)
+        lblHeading[c]->setCaption(window.gridRowCount() > 0 ? window.cellText(c, 0) : QString());
 }
 
 void TQRPaymentChart::RepNeedData(bool& MoreData) {

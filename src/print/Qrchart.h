@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class PaymentChartSource;
 class TQuickReport;
@@ -49,6 +50,12 @@ public:
     TQRLabel* lblThree;
     TQRShape* QRShape4;
 
+    // On every page after the first, below the page header: the grid's
+    // headings row again, in boxes like a detail line's.
+    TQRBand* ColumnHeader;
+    std::array<TQRShape*, 8> QRShapeHeading;
+    std::array<TQRLabel*, 8> lblHeading;
+
     TQRBand* Detail;
     TQRShape* QRShape1;
     TQRShape* QRShape5;
@@ -74,15 +81,18 @@ public:
     TQRLabel* QRLabel36;
     TQRLabel* QRLabel40;
     TQRSysData* QRDateTime;
+    TQRSysData* QRPageNumber;  // "Page k of N" when there are several pages
 
     void RepBeforePrint(bool& PrintReport);
     void TitleBeforePrint(bool& PrintBand);
     void PageHeaderBeforePrint(bool& PrintBand);
+    void ColumnHeaderBeforePrint(bool& PrintBand);
     void RepNeedData(bool& MoreData);
 
 private:
     void createTitle();
     void createPageHeader();
+    void createColumnHeader();
     void createDetail();
     void createPageFooter();
     const PaymentChartSource& chartSource() const;

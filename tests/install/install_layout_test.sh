@@ -23,7 +23,8 @@ for f in bin/tellarby bin/tellarby-table \
          share/icons/hicolor/scalable/apps/tellarby.svg \
          share/icons/hicolor/48x48/apps/tellarby.png \
          share/metainfo/io.github.tellarby.Tellarby.metainfo.xml \
-         share/doc/tellarby/copyright; do
+         share/doc/tellarby/copyright share/doc/tellarby/changelog.gz \
+         share/man/man1/tellarby.1.gz share/man/man1/tellarby-table.1.gz; do
     [ -f "$usr/$f" ] || bad "$f not installed"
 done
 for f in bin/tellarby bin/tellarby-table; do

@@ -77,11 +77,14 @@ QStringList gridRow(const PaymentChartSource& source, int row) {
 class Chart : public ::testing::Test {
 protected:
     void SetUp() override {
+        setPaper(QPageSize::A4);
+        chart.setSource(&source);
+    }
+    static void setPaper(QPageSize::PageSizeId paper) {
         TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
+        setup.pageSize = QPageSize(paper);
         setup.resolution = kResolution;
         createQRPrinter()->overridePageSetup(setup);
-        chart.setSource(&source);
     }
     void TearDown() override {
         QRPrinter->setPreviewHook({});
@@ -159,23 +162,99 @@ TEST_F(Chart, PreviewingTwiceGivesTheSameLines) {
     EXPECT_EQ(second[0].lines, first[0].lines);
 }
 
-TEST_F(Chart, ATallerGridRunsOntoAnotherPageUnderTheHeaderAgain) {
+// "A4", "Letter": a paper's name up to its first blank.
+std::string paperName(QPageSize::PageSizeId paper) {
+    return QPageSize::name(paper).section(u' ', 0, 0).toStdString();
+}
+
+// A grid taller than a page, on wide and on narrow paper.
+class TallChart : public Chart, public ::testing::WithParamInterface<QPageSize::PageSizeId> {};
+
+TEST_P(TallChart, RepeatsTheColumnHeadingsAndNumbersEveryPage) {
+    setPaper(GetParam());
     ComputedTableSource tall(CalcMode::Payments, {}, 30);
     chart.setSource(&tall);
     const std::vector<ChartPage> pages = preview();
     ASSERT_EQ(pages.size(), 2u);
-    size_t lines = 0;
-    for (const ChartPage& page : pages) lines += page.lines.size();
-    EXPECT_EQ(lines, 42u);
-    EXPECT_EQ(pages[1].lines.front(), gridRow(tall, static_cast<int>(pages[0].lines.size())));
+    const QStringList headings = gridRow(tall, 0);
+    std::vector<QStringList> lines;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const ChartPage& page = pages[p];
+        ASSERT_FALSE(page.lines.empty());
+        EXPECT_EQ(page.lines.front(), headings) << "each page starts with the headings";
+        lines.insert(lines.end(), page.lines.begin() + (p == 0 ? 0 : 1), page.lines.end());
+        EXPECT_TRUE(page.recorded.find("Loan Amount:"));
+        EXPECT_TRUE(page.recorded.find("advisor before making any loan decision."));
+        EXPECT_TRUE(page.recorded.find(QStringLiteral("Page %1 of 2").arg(p + 1)));
+    }
+    ASSERT_EQ(lines.size(), 42u) << "every grid row once, in order";
+    for (int row = 0; row < 42; ++row) EXPECT_EQ(lines[row], gridRow(tall, row)) << row;
     EXPECT_TRUE(pages[0].recorded.find("Chart of Monthly Payments"));
     EXPECT_FALSE(pages[1].recorded.find("Chart of Monthly Payments"))
         << "the title is on the first page only";
-    for (const ChartPage& page : pages) {
-        EXPECT_TRUE(page.recorded.find("Loan Amount:"));
-        EXPECT_TRUE(page.recorded.find("advisor before making any loan decision."));
-    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, TallChart, ::testing::Values(QPageSize::A4, QPageSize::A6),
+                         [](const auto& info) { return paperName(info.param); });
+
+// The chart on paper of each common size: the 735-pixel design keeps its
+// size where it fits and is scaled down where it does not.
+struct PaperCase {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    bool scaled;
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartPaper : public Chart, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(ChartPaper, ShowsTheWholeDesignOnOnePage) {
+    const PaperCase& c = GetParam();
+    setPaper(c.paper);
+    const std::vector<ChartPage> pages = preview();
+    ASSERT_EQ(pages.size(), 1u);
+    const ChartPage& page = pages[0];
+    ASSERT_EQ(page.lines.size(), 12u);
+    for (int row = 0; row < 12; ++row) EXPECT_EQ(page.lines[row], gridRow(source, row)) << row;
+    for (const char* text : {"Chart of Monthly Payments", "Term:", "30 years",
+                             "NOTE:  The "
+                             "calculations performed by The Tellarby are approximate and provided "
+                             "solely for your interactive"})
+        EXPECT_TRUE(page.recorded.find(QString::fromLatin1(text))) << text;
+    for (const RecordedText& text : page.recorded.texts)
+        EXPECT_FALSE(text.text.startsWith(QStringLiteral("Page ")))
+            << "a single page is not numbered";
+
+    // Nothing reaches into the side margins.
+    const qreal width = QPageSize(c.paper).sizePixels(kResolution).width();
+    const qreal margin = TQuickReport::kMarginSide * kScale - 2;
+    auto inside = [&](const QRectF& box) {
+        return box.left() >= margin && box.right() <= width - margin;
+    };
+    for (const RecordedText& text : page.recorded.texts)
+        EXPECT_TRUE(inside(text.box)) << text.text.toStdString();
+    for (const QRectF& rect : page.recorded.rects) EXPECT_TRUE(inside(rect));
+    for (const QLineF& line : page.recorded.lines)
+        EXPECT_TRUE(inside(QRectF(line.p1(), line.p2()).normalized()));
+
+    // Scaled only when the design does not fit: the rules run 735 wide.
+    ASSERT_FALSE(page.recorded.lines.empty());
+    const qreal fit =
+        c.scaled ? (width - 2 * TQuickReport::kMarginSide * kScale) / (735 * kScale) : 1;
+    EXPECT_NEAR(page.recorded.lines.front().length(), 735 * kScale * fit, 2 * kScale);
+    EXPECT_NEAR(page.firstBoxes[0].width(), 89 * kScale * fit, 2 * kScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, ChartPaper,
+                         ::testing::Values(PaperCase{"A4", QPageSize::A4, false},
+                                           PaperCase{"Letter", QPageSize::Letter, false},
+                                           PaperCase{"A5", QPageSize::A5, true},
+                                           PaperCase{"A6", QPageSize::A6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
     const char* name;
@@ -246,6 +325,112 @@ TEST_F(Chart, HeaderFiguresKeepFifteenDigitsAndTheSystemsDecimalSeparator) {
     EXPECT_TRUE(page.recorded.find("0,333333333333333%"));
 }
 
+// The header's money figures in the regional settings of a few countries
+// (as the platform layer reads them from each locale), whatever the
+// process's own locale is.
+struct CurrencyCase {
+    const char* name;
+    const char* symbol;
+    int positiveFormat;
+    const char* decimalSeparator;
+    const char* thousandSeparator;
+    CalcMode mode;
+    double loan, payment;
+    QStringList values;  // the header's three values, left to right
+};
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartCurrency : public Chart, public ::testing::WithParamInterface<CurrencyCase> {};
+
+TEST_P(ChartCurrency, HeaderMoneyTakesTheRegionalSymbolInItsPlace) {
+    const CurrencyCase& c = GetParam();
+    tellarby::RegionalSettings settings;
+    settings.currencySymbol = c.symbol;
+    settings.positiveCurrencyFormat = c.positiveFormat;
+    settings.decimalSeparator = c.decimalSeparator;
+    settings.thousandSeparator = c.thousandSeparator;
+    source.setSettings(settings);
+    source.setMode(c.mode);
+    source.figures().loan = c.loan;
+    source.figures().payment = c.payment;
+    source.recompute();
+    const ChartPage page = preview().at(0);
+    const QStringList shown = {chart.lblOne->Caption(), chart.lblTwo->Caption(),
+                               chart.lblThree->Caption()};
+    EXPECT_EQ(shown, c.values);
+    for (const QString& value : c.values)
+        EXPECT_TRUE(page.recorded.find(value)) << value.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, ChartCurrency,
+                         ::testing::Values(CurrencyCase{"en_US",
+                                                        "$",
+                                                        0,
+                                                        ".",
+                                                        ",",
+                                                        CalcMode::Payments,
+                                                        100000,
+                                                        786.7,
+                                                        {"$100000", "8.75%", "30 years"}},
+                                           CurrencyCase{"en_US_Rates",
+                                                        "$",
+                                                        0,
+                                                        ".",
+                                                        ",",
+                                                        CalcMode::Rates,
+                                                        100000,
+                                                        786.7,
+                                                        {"$100000", "$786.7", "30 years"}},
+                                           CurrencyCase{"de_DE",
+                                                        "€",
+                                                        3,
+                                                        ",",
+                                                        ".",
+                                                        CalcMode::Payments,
+                                                        250000.5,
+                                                        786.7,
+                                                        {"250000,5 €", "8,75%", "30 years"}},
+                                           CurrencyCase{"de_DE_Loans",
+                                                        "€",
+                                                        3,
+                                                        ",",
+                                                        ".",
+                                                        CalcMode::Loans,
+                                                        250000.5,
+                                                        1234.56,
+                                                        {"30 years", "8,75%", "1234,56 €"}},
+                                           CurrencyCase{"fr_FR_Rates",
+                                                        "€",
+                                                        3,
+                                                        ",",
+                                                        "\u202f",
+                                                        CalcMode::Rates,
+                                                        1234567.5,
+                                                        786.7,
+                                                        {"1234567,5 €", "786,7 €", "30 years"}},
+                                           CurrencyCase{"SymbolAfterWithoutSpace",
+                                                        "kr",
+                                                        1,
+                                                        ",",
+                                                        ".",
+                                                        CalcMode::Payments,
+                                                        100000,
+                                                        786.7,
+                                                        {"100000kr", "8,75%", "30 years"}},
+                                           CurrencyCase{"SymbolBeforeWithSpace",
+                                                        "€",
+                                                        2,
+                                                        ",",
+                                                        ".",
+                                                        CalcMode::Payments,
+                                                        100000,
+                                                        786.7,
+                                                        {"€ 100000", "8,75%", "30 years"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Chart, AModeOutsideTheThreeLeavesTitleAndHeaderAsTheyWere) {
     source.setMode(CalcMode::Rates);
     source.recompute();
@@ -294,28 +479,73 @@ TEST_F(Chart, AnUnreadableFieldStopsThePreparationAndOpensNoPreview) {
     EXPECT_EQ(QRPrinter->PageCount(), 0);
 }
 
-TEST_F(Chart, WritesThePdfTheCommandLineAsksFor) {
+// The text of each page of a PDF, by pdftotext; empty when the tool is missing.
+QStringList pdfPages(const QString& file) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (pdftotext.isEmpty()) return {};
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// Whether a page's text holds a grid row as one line of eight cells.
+bool holdsRow(const QString& text, const QStringList& cells) {
+    QStringList patterns;
+    for (const QString& cell : cells) patterns << QRegularExpression::escape(cell.trimmed());
+    return text.contains(QRegularExpression(patterns.join(QStringLiteral(R"(\s+)"))));
+}
+
+class ChartPdf : public Chart, public ::testing::WithParamInterface<QPageSize::PageSizeId> {
+protected:
+    void SetUp() override {
+        Chart::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        setPaper(GetParam());
+    }
     QTemporaryDir dir;
+};
+
+TEST_P(ChartPdf, HoldsEveryHeadingAndFigureOfTheGrid) {
     const QString file = dir.filePath(QStringLiteral("chart.pdf"));
     writeChartPdf(source, file);
     EXPECT_EQ(QRPrinter->PageCount(), 0);
 
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("Chart of Monthly Payments"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("$100000")));
-    EXPECT_TRUE(text.contains(QStringLiteral("advisor before making any loan decision.")));
-    for (int row = 0; row < 12; ++row) {
-        const QStringList cells = gridRow(source, row);
-        QStringList patterns;
-        for (const QString& cell : cells) patterns << QRegularExpression::escape(cell.trimmed());
-        EXPECT_TRUE(text.contains(QRegularExpression(patterns.join(QStringLiteral(R"(\s+)")))))
-            << "row " << row << ": " << cells.join(u' ').toStdString();
-    }
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& text = pages[0];
+    for (const char* expected :
+         {"Chart of Monthly Payments", "Loan Amount:", "$100000", "Interest Rate:", "8.75%",
+          "Term:", "30 years", "advisor before making any loan decision."})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    for (int row = 0; row < 12; ++row)
+        EXPECT_TRUE(holdsRow(text, gridRow(source, row)))
+            << "row " << row << ": " << gridRow(source, row).join(u' ').toStdString() << "\n"
+            << text.toStdString();
 }
+
+TEST_P(ChartPdf, RepeatsTheHeadingsOnEveryPageOfALongChart) {
+    ComputedTableSource tall(CalcMode::Payments, {}, 60);
+    const QString file = dir.filePath(QStringLiteral("tall.pdf"));
+    writeChartPdf(tall, file);
+
+    const QStringList pages = pdfPages(file);
+    ASSERT_GE(pages.size(), 2);
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(holdsRow(pages[p], gridRow(tall, 0))) << pages[p].toStdString();
+        EXPECT_TRUE(
+            pages[p].contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())));
+    }
+    EXPECT_TRUE(holdsRow(pages.last(), gridRow(tall, 71))) << "down to the last row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, ChartPdf,
+                         ::testing::Values(QPageSize::A4, QPageSize::Letter, QPageSize::A5,
+                                           QPageSize::A6),
+                         [](const auto& info) { return paperName(info.param); });
 
 }  // namespace

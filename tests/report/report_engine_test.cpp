@@ -236,6 +236,126 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoSizeCase{"FixedCentreCentresInBox", taCenter, false, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Which pages carry a page header or page footer band that asks for some.
+struct PagesCase {
+    const char* name;
+    bool footerBand;  // else the header band
+    TQRBandPages pages;
+    bool onFirst, onLater;
+};
+
+void PrintTo(const PagesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PageBands : public SmallReport, public ::testing::WithParamInterface<PagesCase> {};
+
+TEST_P(PageBands, PrintOnlyOnThePagesTheyAskFor) {
+    const PagesCase& c = GetParam();
+    (c.footerBand ? footer : header)->PrintOn = c.pages;
+    const QString text = QString::fromLatin1(c.footerBand ? "footer" : "header");
+    lines = 20;
+    report->Prepare();
+    ASSERT_GE(QRPrinter->PageCount(), 3);
+    for (int page = 1; page <= QRPrinter->PageCount(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(PageRecorder::record(*QRPrinter, page).find(text) != nullptr,
+                  page == 1 ? c.onFirst : c.onLater);
+    }
+    // Every line is there once, in order, whatever the bands take.
+    QStringList details;
+    for (const auto& [page, recorded] : allTexts())
+        if (recorded.text.startsWith(QStringLiteral("line "))) details << recorded.text;
+    EXPECT_EQ(details, numberedLines(1, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageBands,
+    ::testing::Values(PagesCase{"HeaderOnAll", false, bpAllPages, true, true},
+                      PagesCase{"HeaderOnFirst", false, bpFirstPage, true, false},
+                      PagesCase{"HeaderOnLater", false, bpLaterPages, false, true},
+                      PagesCase{"FooterOnFirst", true, bpFirstPage, true, false},
+                      PagesCase{"FooterOnLater", true, bpLaterPages, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallReport, AHeaderForLaterPagesOnlyLeavesTheFirstPageItsRoom) {
+    header->PrintOn = bpLaterPages;
+    lines = 20;
+    report->Prepare();
+    const RecordedPage first = PageRecorder::record(*QRPrinter, 1);
+    ASSERT_TRUE(first.find("title") && first.find("line 1"));
+    EXPECT_NEAR(first.find("line 1")->box.top() - first.find("title")->box.top(), 40, 1.5);
+}
+
+// A page number label counts the pages of the whole report.
+struct PageNumberCase {
+    const char* name;
+    int lines;
+    bool hideOnSinglePage;
+    QStringList expected;  // page by page; empty: no page number anywhere
+};
+
+void PrintTo(const PageNumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PageNumbers : public SmallReport, public ::testing::WithParamInterface<PageNumberCase> {};
+
+TEST_P(PageNumbers, CountThePagesOfTheWholeReport) {
+    const PageNumberCase& c = GetParam();
+    auto* number = new TQRSysData(footer, QStringLiteral("pageNumber"), {150, 30, 100, 15});
+    number->Data = qrsPageOfPages;
+    number->HideOnSinglePage = c.hideOnSinglePage;
+    number->Font = pixels(10);
+    lines = c.lines;
+    report->Prepare();
+    QStringList found;
+    for (const auto& [page, text] : allTexts()) {
+        if (text.text.startsWith(QStringLiteral("Page "))) {
+            found << text.text;
+            EXPECT_EQ(text.text, c.expected.value(page - 1)) << "on page " << page;
+        }
+    }
+    EXPECT_EQ(found, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PageNumbers,
+    ::testing::Values(
+        PageNumberCase{"ThreePages", 20, true, {"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}},
+        PageNumberCase{
+            "TwoPagesShownEvenWhenHiddenOnOne", 10, true, {"Page 1 of 2", "Page 2 of 2"}},
+        PageNumberCase{"OnePage", 2, false, {"Page 1 of 1"}},
+        PageNumberCase{"OnePageHidden", 2, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallReport, ShrinksADesignWiderThanThePaperToFitWithinTheSideMargins) {
+    // Across 0…400 on paper 300 wide: scaled by (300 - 2 × 24) / 400.
+    TQRLabel* left = label(header, "left");
+    left->setBounds({0, 5, 60, 15});
+    TQRLabel* right = label(header, "right");
+    right->setBounds({340, 5, 60, 15});
+    right->Alignment = taRightJustify;
+    lines = 2;
+    report->Prepare();
+    ASSERT_EQ(QRPrinter->PageCount(), 1);
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    ASSERT_TRUE(page.find("left") && page.find("right") && page.find("title") &&
+                page.find("header") && page.find("line 2") && page.find("footer"));
+    const qreal scale = (300.0 - 2 * TQuickReport::kMarginSide) / 400;
+    EXPECT_NEAR(page.find("left")->box.left(), TQuickReport::kMarginSide, 1);
+    EXPECT_NEAR(page.find("right")->box.right(), 300 - TQuickReport::kMarginSide, 1);
+    EXPECT_NEAR(page.find("title")->box.left(), TQuickReport::kMarginSide + 10 * scale, 1);
+    // Bands shrink with their contents; the paper's margins stay.
+    const qreal top = TQuickReport::kMarginTop + 5 * scale;
+    EXPECT_NEAR(page.find("title")->box.top(), top, 1.5);
+    EXPECT_NEAR(page.find("header")->box.top(), top + 40 * scale, 1.5);
+    EXPECT_NEAR(page.find("line 2")->box.top(), top + 90 * scale, 1.5);
+    EXPECT_NEAR(page.find("footer")->box.top(), 400 - TQuickReport::kMarginBottom - 45 * scale,
+                1.5);
+    EXPECT_LT(page.find("title")->box.height(), 13 * scale + 1) << "the fonts shrink too";
+}
+
 TEST_F(SmallReport, ScalesTheDesignToThePrinterResolution) {
     report->Prepare();
     const RecordedPage design = PageRecorder::record(*QRPrinter, 1);

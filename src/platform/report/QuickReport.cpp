@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -104,6 +105,11 @@ QString TQRSysData::dateTimeText(const QDateTime& moment) {
 }
 
 QString TQRSysData::printedText(const TQRLayoutContext& context) const {
+    if (Data == qrsPageOfPages) {
+        if (HideOnSinglePage && context.pageCount == 1) return {};
+        return Text +
+               QStringLiteral("Page %1 of %2").arg(context.pageNumber).arg(context.pageCount);
+    }
     return Text + dateTimeText(context.moment);
 }
 
@@ -141,7 +147,7 @@ TQuickReport::TQuickReport(QObject* bandOwner, const QString& name)
     setObjectName(name);
 }
 
-qreal TQuickReport::pageLeftMargin(const TQRPageSetup& setup) const {
+TQuickReport::PageFit TQuickReport::pageFit(const TQRPageSetup& setup) const {
     // The design's contents are centred across the paper: as much space
     // right of the rightmost item as left of the leftmost.
     int leftmost = 0;
@@ -158,7 +164,15 @@ qreal TQuickReport::pageLeftMargin(const TQRPageSetup& setup) const {
         }
     }
     const qreal paperWidth = setup.pixelSize().width() * 96.0 / setup.resolution;
-    return std::max<qreal>(0, (paperWidth - leftmost - rightmost) / 2);
+    const qreal extraLeft = std::max(LeftMarginMM / 25.4, LeftMarginInches) * 96.0;
+    // The extra left margin counts twice, as the contents are centred
+    // before it shifts them.
+    const qreal room = paperWidth - 2 * (kMarginSide + extraLeft);
+    PageFit fit;
+    if (any && room > 0 && rightmost - leftmost > room) fit.scale = room / (rightmost - leftmost);
+    fit.left =
+        std::max<qreal>(0, (paperWidth - fit.scale * (leftmost + rightmost)) / 2) + extraLeft;
+    return fit;
 }
 
 QList<TQRBand*> TQuickReport::bands(TQRBandType type) const {
@@ -170,28 +184,26 @@ QList<TQRBand*> TQuickReport::bands(TQRBandType type) const {
 
 namespace {
 
-// Lays bands out one below the other onto pictures of whole pages.
+// Lays bands out one below the other onto pictures of whole pages. The
+// margins are in design pixels of the paper; the bands are scaled by fit.
 class PageBuilder {
 public:
-    PageBuilder(const TQRPageSetup& setup, qreal left, qreal top, qreal bottom)
-        : scale_(setup.resolution / 96.0),
-          left_(left * scale_),
-          top_(top * scale_),
-          bottom_(setup.pixelSize().height() - bottom * scale_) {}
+    PageBuilder(const TQRPageSetup& setup, qreal left, qreal top, qreal bottom, qreal fit)
+        : scale_(setup.resolution / 96.0 * fit),
+          left_(left * setup.resolution / 96.0),
+          top_(top * setup.resolution / 96.0),
+          bottom_(setup.pixelSize().height() - bottom * setup.resolution / 96.0) {}
 
-    qreal scale() const { return scale_; }
-
+    // Every page stays open for painting until takePages(), which paints
+    // what needs the page count.
     void startPage() {
         pages_.emplace_back();
-        painter_ = std::make_unique<QPainter>(&pages_.back());
+        painters_.push_back(std::make_unique<QPainter>(&pages_.back()));
         y_ = top_;
         detailsOnPage_ = 0;
     }
 
-    void finishPage() {
-        painter_->end();
-        painter_.reset();
-    }
+    int pageNumber() const { return static_cast<int>(pages_.size()); }
 
     // Whether a detail band of this height fits above the footer; a band
     // that fits on no page goes on a page of its own.
@@ -203,13 +215,19 @@ public:
         TQRLayoutContext context;
         context.scale = scale_;
         context.moment = layoutClock()();
+        context.pageNumber = pageNumber();
         const QPointF origin(left_, y);
+        QPainter& painter = *painters_.back();
         if (band->Color != Qt::white)
-            painter_->fillRect(
-                QRectF(origin, QSizeF(painter_->device()->width(), band->Height * scale_)),
+            painter.fillRect(
+                QRectF(origin, QSizeF(painter.device()->width(), band->Height * scale_)),
                 band->Color);
-        for (TQRPrintable* printable : band->printables())
-            printable->print(*painter_, context, origin);
+        for (TQRPrintable* printable : band->printables()) {
+            if (printable->needsPageCount())
+                waiting_.push_back({printable, context, origin});
+            else
+                printable->print(painter, context, origin);
+        }
     }
 
     void stack(TQRBand* band) {
@@ -220,15 +238,46 @@ public:
 
     void foot(TQRBand* band, qreal footerTop) { place(band, bottom_ - footerTop * scale_); }
 
-    std::vector<QPicture> takePages() { return std::move(pages_); }
+    std::vector<QPicture> takePages() {
+        for (Waiting& item : waiting_) {
+            item.context.pageCount = pageNumber();
+            item.printable->print(*painters_.at(item.context.pageNumber - 1), item.context,
+                                  item.origin);
+        }
+        waiting_.clear();
+        for (auto& painter : painters_) painter->end();
+        painters_.clear();
+        std::vector<QPicture> result(pages_.begin(), pages_.end());
+        pages_.clear();
+        return result;
+    }
 
 private:
+    struct Waiting {
+        TQRPrintable* printable;
+        TQRLayoutContext context;
+        QPointF origin;
+    };
+
     qreal scale_, left_, top_, bottom_;
     qreal y_ = 0;
     int detailsOnPage_ = 0;
-    std::vector<QPicture> pages_;
-    std::unique_ptr<QPainter> painter_;
+    // A deque: a painter keeps the address of its picture.
+    std::deque<QPicture> pages_;
+    std::vector<std::unique_ptr<QPainter>> painters_;
+    std::vector<Waiting> waiting_;
 };
+
+bool printsOnPage(const TQRBand* band, int pageNumber) {
+    switch (band->PrintOn) {
+        case bpFirstPage:
+            return pageNumber == 1;
+        case bpLaterPages:
+            return pageNumber > 1;
+        default:
+            return true;
+    }
+}
 
 bool wantsPrinting(TQRBand* band) {
     bool print = true;
@@ -249,9 +298,8 @@ void TQuickReport::Prepare() {
     if (BeforePrint) BeforePrint(printReport);
     if (!printReport) return;
 
-    const qreal leftMargin =
-        pageLeftMargin(setup) + std::max(LeftMarginMM / 25.4, LeftMarginInches) * 96.0;
-    PageBuilder builder(setup, leftMargin, kMarginTop, kMarginBottom);
+    const PageFit fit = pageFit(setup);
+    PageBuilder builder(setup, fit.left, kMarginTop, kMarginBottom, fit.scale);
 
     const QList<TQRBand*> titles = bands(rbTitle);
     const QList<TQRBand*> headers = bands(rbPageHeader);
@@ -262,7 +310,8 @@ void TQuickReport::Prepare() {
 
     auto stackAll = [&](const QList<TQRBand*>& list) {
         for (TQRBand* band : list)
-            if (wantsPrinting(band)) builder.stack(band);
+            if (printsOnPage(band, builder.pageNumber()) && wantsPrinting(band))
+                builder.stack(band);
     };
     auto startPage = [&](bool first) {
         builder.startPage();
@@ -273,10 +322,10 @@ void TQuickReport::Prepare() {
     auto finishPage = [&] {
         int above = footerHeight;
         for (TQRBand* footer : footers) {
-            if (wantsPrinting(footer)) builder.foot(footer, above);
+            if (printsOnPage(footer, builder.pageNumber()) && wantsPrinting(footer))
+                builder.foot(footer, above);
             above -= footer->Height;
         }
-        builder.finishPage();
     };
 
     startPage(true);

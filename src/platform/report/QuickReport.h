@@ -2,6 +2,19 @@
 // bands; each band holds labels, shapes and date labels placed in pixels of
 // a 96-per-inch design. Preparation lays the bands out onto printer pages
 // (kept by QRPrinter as pictures); the preview hook then shows them.
+//
+// Reports of several pages:
+// - Detail bands run on onto new pages. Page header bands print at the top
+//   of every page (below the title on the first), page footer bands at the
+//   foot; a band's PrintOn narrows that to the first page or to the later
+//   pages. A page header band with bpLaterPages repeats column headings
+//   that the first page shows as its first detail line.
+// - A TQRSysData with Data = qrsPageOfPages prints Text + "Page k of N",
+//   N being the report's final page count; it is painted once the last
+//   page is laid out. HideOnSinglePage leaves it blank on a one-page report.
+// - A design wider than the paper less kMarginSide on each side is scaled
+//   down as a whole (bands, fonts, rules) so that nothing is cut off;
+//   narrower designs keep their size and are centred across the paper.
 #pragma once
 
 #include <QColor>
@@ -27,7 +40,9 @@ void setQRPreviewHook(std::function<void()> hook);
 
 enum TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
 enum TQRShapeType { qrsHorLine, qrsRectangle };
-enum TQRSysDataType { qrsDateTime };
+enum TQRSysDataType { qrsDateTime, qrsPageOfPages };
+// The pages a page header or page footer band prints on.
+enum TQRBandPages { bpAllPages, bpFirstPage, bpLaterPages };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TPrinterOrientation { poPortrait, poLandscape };
 enum TQRPaperSize { qrpDefault };
@@ -50,6 +65,9 @@ public:
 
     // Paints itself with the band's top left corner at origin (device px).
     virtual void print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) = 0;
+    // Whether it shows the page count, so that it is painted only once the
+    // count is known.
+    virtual bool needsPageCount() const { return false; }
 
 private:
     QRect bounds_;
@@ -81,7 +99,8 @@ private:
     QString caption_;
 };
 
-// The date and time of the moment its band is laid out, after Text.
+// After Text, the date and time of the moment its band is laid out
+// (qrsDateTime) or "Page k of N" (qrsPageOfPages).
 class TQRSysData : public TQRLabel {
     Q_OBJECT
 public:
@@ -89,6 +108,9 @@ public:
 
     TQRSysDataType Data = qrsDateTime;
     QString Text;
+    bool HideOnSinglePage = false;  // qrsPageOfPages: nothing when N is 1
+
+    bool needsPageCount() const override { return Data == qrsPageOfPages; }
 
     // Where the engine takes the current time from; tests fix it.
     static void setClock(std::function<QDateTime()> clock);
@@ -120,6 +142,9 @@ public:
     TQRBandType BandType;
     int Height;  // design pixels
     QColor Color = Qt::white;
+    // Page header and page footer bands only. A footer's room is kept on
+    // every page either way.
+    TQRBandPages PrintOn = bpAllPages;
     TQRBandBeforePrintEvent BeforePrint;
 
     // The band's labels, shapes and date labels in creation order.
@@ -165,12 +190,20 @@ public:
     void Preview();
 
     // Page margins the engine keeps above and below the bands, in design
-    // pixels; across the page the bands' contents are centred.
+    // pixels; across the page the bands' contents are centred, and a
+    // design too wide for kMarginSide on each side is scaled down to fit.
     static constexpr int kMarginTop = 36;
     static constexpr int kMarginBottom = 36;
+    static constexpr int kMarginSide = 24;
 
 private:
-    qreal pageLeftMargin(const TQRPageSetup& setup) const;
+    // Where the bands' left edge goes across the paper (design pixels of
+    // the paper) and the factor the design is scaled by to fit.
+    struct PageFit {
+        qreal left = 0;
+        qreal scale = 1;
+    };
+    PageFit pageFit(const TQRPageSetup& setup) const;
     QList<TQRBand*> bands(TQRBandType type) const;
     QObject* bandOwner_;
 };
@@ -179,4 +212,6 @@ private:
 struct TQRLayoutContext {
     qreal scale = 1;   // device pixels per design pixel
     QDateTime moment;  // when the band is laid out
+    int pageNumber = 1;
+    int pageCount = 0;  // known only to printables that need it
 };
