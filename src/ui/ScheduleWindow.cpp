@@ -20,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/MessageService.h"
 #include "print/ScheduleChart.h"
+#include "print/ScheduleReport.h"
 
 using tellarby::Cents;
 using tellarby::PaymentSchedule;
@@ -189,6 +190,8 @@ void ScheduleWindow::createUi() {
     };
     btnCopy = button("btnCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"));
     btnSave = button("btnSave", QStringLiteral("&Save as CSV…"), QStringLiteral("Save as CSV"));
+    btnPreview =
+        button("btnPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Print Preview"));
     buttons->addStretch(1);
     btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Close"));
 
@@ -196,6 +199,8 @@ void ScheduleWindow::createUi() {
             [this] { runGuarded(&ScheduleWindow::btnCopyClick); });
     connect(btnSave, &QPushButton::clicked, this,
             [this] { runGuarded(&ScheduleWindow::btnSaveClick); });
+    connect(btnPreview, &QPushButton::clicked, this,
+            [this] { runGuarded(&ScheduleWindow::btnPreviewClick); });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(edtExtra, &TFnpNumericEdit::OnExit, this,
             [this] { runGuarded(&ScheduleWindow::edtExtraExit); });
@@ -206,7 +211,8 @@ void ScheduleWindow::createUi() {
     setTabOrder(chkByYear, grdSchedule);
     setTabOrder(grdSchedule, btnCopy);
     setTabOrder(btnCopy, btnSave);
-    setTabOrder(btnSave, btnClose);
+    setTabOrder(btnSave, btnPreview);
+    setTabOrder(btnPreview, btnClose);
     resize(820, 640);
 }
 
@@ -299,6 +305,10 @@ void ScheduleWindow::btnSaveClick() {
                                               : QStringLiteral("payment-schedule.csv"),
                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (!fileName.isEmpty()) saveCsvTo(fileName);
+}
+
+void ScheduleWindow::btnPreviewClick() {
+    previewSchedule(schedule_, settings_, byYear());
 }
 
 void ScheduleWindow::keyPressEvent(QKeyEvent* event) {

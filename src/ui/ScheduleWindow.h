@@ -47,10 +47,13 @@ public:
     QWidget* pbxChart;
     QPushButton* btnCopy;
     QPushButton* btnSave;
+    QPushButton* btnPreview;
     QPushButton* btnClose;
 
     void btnCopyClick();
     void btnSaveClick();
+    // The report in the preview window, as many pages as it takes.
+    void btnPreviewClick();
     // Recomputes with the extra payment the field holds.
     void edtExtraExit();
 

@@ -200,4 +200,49 @@ TEST(ScheduleCommand, HelpAndTheTableStayAsTheyWere) {
     EXPECT_EQ(run({"--format", "csv"}).out.rfind(" Loan / Rate,", 0), 0u);
 }
 
+// What the program's PDF writer would be handed.
+struct PdfCall {
+    int calls = 0;
+    int months = 0;
+    bool byYear = false;
+    std::string file, problem;
+} pdfCall;
+
+std::string recordPdf(const PaymentSchedule& schedule, const ScheduleOptions& options,
+                      const RegionalSettings&) {
+    ++pdfCall.calls;
+    pdfCall.months = schedule.paymentCount();
+    pdfCall.byYear = options.byYear;
+    pdfCall.file = options.pdfFile;
+    return pdfCall.problem;
+}
+
+TEST(ScheduleCommand, PdfGoesToTheWriterAndItsFailureIsAUsageError) {
+    pdfCall = {};
+    std::ostringstream out, err;
+    ASSERT_EQ(runTableCommand(withSchedule(loanAnd({"--by-year", "--pdf", "s.pdf"})), out, err,
+                              RegionalSettings::unitedStates(), nullptr, recordPdf),
+              0);
+    EXPECT_EQ(pdfCall.calls, 1);
+    EXPECT_EQ(pdfCall.months, 360);
+    EXPECT_TRUE(pdfCall.byYear);
+    EXPECT_EQ(pdfCall.file, "s.pdf");
+
+    pdfCall.problem = "The PDF file could not be written.";
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runTableCommand(withSchedule(loanAnd({"--pdf", "s.pdf"})), out2, err2,
+                              RegionalSettings::unitedStates(), nullptr, recordPdf),
+              2);
+    EXPECT_EQ(out2.str(), "");
+    EXPECT_EQ(err2.str(), "tellarby-table: --pdf: The PDF file could not be written.\n");
+    // No schedule, no PDF.
+    pdfCall = {};
+    std::ostringstream out3, err3;
+    EXPECT_EQ(runTableCommand(withSchedule({"--loan", "1000", "--years", "1", "--rate", "12",
+                                            "--payment", "10", "--pdf", "s.pdf"}),
+                              out3, err3, RegionalSettings::unitedStates(), nullptr, recordPdf),
+              1);
+    EXPECT_EQ(pdfCall.calls, 0);
+}
+
 }  // namespace

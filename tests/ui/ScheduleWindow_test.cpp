@@ -14,6 +14,7 @@
 
 #include "ScheduleCommand.h"
 #include "platform/ExplorerButton.h"
+#include "platform/report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
 
 using tellarby::CalcMode;
@@ -269,14 +270,15 @@ TEST_F(ScheduleWindowTest, EveryControlHasANameAndTheKeyboardReachesThem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->windowHandle()));
     QList<QWidget*> order;
     window->edtExtra->setFocus();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QWidget* now = QApplication::focusWidget();
         order << now;
         EXPECT_FALSE(now->accessibleName().isEmpty()) << now->objectName().toStdString();
         QTest::keyClick(now, Qt::Key_Tab);
     }
     EXPECT_EQ(order, (QList<QWidget*>{window->edtExtra, window->chkByYear, window->grdSchedule,
-                                      window->btnCopy, window->btnSave, window->btnClose}));
+                                      window->btnCopy, window->btnSave, window->btnPreview,
+                                      window->btnClose}));
     EXPECT_FALSE(window->pbxChart->accessibleName().isEmpty());
     for (const auto& [label, value] : window->summary())
         EXPECT_FALSE(value.isEmpty()) << label.toStdString();
@@ -307,6 +309,23 @@ TEST_F(ScheduleWindowTest, ThePictureShowsBalanceInterestAndPrincipal) {
     // Early years pay mostly interest, the last ones mostly principal: both show.
     EXPECT_GT(interest, 100);
     EXPECT_GT(principal, 100);
+}
+
+TEST_F(ScheduleWindowTest, PrintPreviewShowsTheScheduleOnSeveralPages) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    int pages = 0;
+    QRPrinter->setPreviewHook([&] { pages = QRPrinter->PageCount(); });
+    window->btnPreview->click();
+    EXPECT_GT(pages, 3);
+    const int monthPages = pages;
+    window->chkByYear->click();
+    window->btnPreview->click();
+    EXPECT_EQ(pages, 1);
+    EXPECT_LT(pages, monthPages);
+    EXPECT_EQ(QRPrinter->PageCount(), 0);
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 }  // namespace
