@@ -267,7 +267,6 @@ MoneyFormat::MoneyFormat(const RegionalSettings& settings)
 
 std::string MoneyFormat::text(Cents cents) const {
     std::string out;
-    out.reserve(24);
     const bool negative = cents < 0;
     out += negative ? negativePrefix_ : positivePrefix_;
     appendScaled(out, magnitudeOf(cents), 2, thousands_, decimal_);
