@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "ScheduleCommand.h"
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
 #include "calc/GridPlaceholders.h"
@@ -121,6 +122,8 @@ std::string usageText() {
            "  --payment-step S              10, 25, 50, 75, 100, 125, 150, 175, 200 (default 75)\n"
            "  --format text|csv|json        output format (default text)\n"
            "  --pdf FILE                    also write the payment chart to FILE as PDF\n"
+           "  --schedule                    the payment schedule of one loan instead (see\n"
+           "                                --schedule --help)\n"
            "  --help                        this text\n"
            "\n"
            "Money follows the regional settings of LC_ALL, LC_MONETARY; LC_ALL=C gives US style.\n"
@@ -247,7 +250,15 @@ std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format
 }
 
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const RegionalSettings& settings, ChartWriter writeChart,
+                    SchedulePdfWriter writeSchedule) {
+    if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings, writeSchedule);
+    return runTableCommand(args, out, err, settings, writeChart);
+}
+
+int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const RegionalSettings& settings, ChartWriter writeChart) {
+    if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings);
     TableOptions options;
     try {
         options = parseTableArguments(args);

@@ -41,4 +41,14 @@ using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const RegionalSettings& settings, ChartWriter writeChart = nullptr);
 
+// With --schedule among the arguments, the payment schedule of one loan
+// instead (ScheduleCommand.h); `writeSchedule` writes its --pdf.
+struct PaymentSchedule;
+struct ScheduleOptions;
+using SchedulePdfWriter = std::string (*)(const PaymentSchedule&, const ScheduleOptions&,
+                                          const RegionalSettings&);
+int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const RegionalSettings& settings, ChartWriter writeChart,
+                    SchedulePdfWriter writeSchedule);
+
 }  // namespace tellarby

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ChartWriter.h"
+#include "SchedulePdfWriter.h"
 #include "TableCommand.h"
 #include "platform/locale/RegionalSettingsReader.h"
 
@@ -10,6 +11,6 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const tellarby::RegionalSettings settings = tellarby::readRegionalSettings();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tellarby::runTableCommand(args, std::cout, std::cerr, settings,
-                                     tellarby::writeChartFile);
+    return tellarby::runTableCommand(args, std::cout, std::cerr, settings, tellarby::writeChartFile,
+                                     tellarby::writeSchedulePdfFile);
 }

@@ -80,6 +80,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     createUi();
     FSettings = tellarby::readRegionalSettings();
     connectHandlers();
+    createScheduleCommands();
     FormCreate(this);
 }
 

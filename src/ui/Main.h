@@ -13,6 +13,7 @@
 
 class QAction;
 class QFrame;
+class ScheduleWindow;
 class QMenu;
 class TExplorerButton;
 class TFnpNumericEdit;
@@ -86,6 +87,16 @@ public:
     void btnAgreeClick(QObject* Sender = nullptr);
     void btnDisclaimClick(QObject* Sender = nullptr);
 
+    // The payment schedule of body cell (col, row) in a window of its own.
+    // Nothing for the placeholder grid, an "n/a" cell, a cell whose loan or
+    // payment is not above 0, or while the disclaimer is shown. Returns the
+    // window, or nullptr.
+    ScheduleWindow* openSchedule(int col, int row);
+    // Whether openSchedule(col, row) has a schedule to open.
+    bool hasSchedule(int col, int row);
+    QAction* mnuPopSchedule = nullptr;  // "Payment Schedule…" in the right-click menu
+    QAction* actSchedule = nullptr;     // Ctrl+D: the centre cell's schedule
+
     // PaymentChartSource
     QString cellText(int column, int row) const override;
     int gridRowCount() const override;
@@ -110,6 +121,12 @@ private:
     void createGrid();
     void createPopupMenu();
     void connectHandlers();
+    void createScheduleCommands();
+    // Double-click on a body cell and the cell's right-click menu; for a
+    // grid with cellDoubleClicked(int, int) and cellMenuRequested(int, int,
+    // const QPoint&). Defined with createScheduleCommands().
+    template <class Grid>
+    void wireScheduleToGrid(Grid* grid);
     // Names and descriptions for assistive tools, after the current mode.
     void describeControls();
 
@@ -117,6 +134,10 @@ private:
     tellarby::RegionalSettings FSettings;
     bool FShownOnce = false;
     bool FActivatedOnce = false;
+    // The cell the next "Payment Schedule…" is for: the one under the
+    // pointer when the grid opened the menu, otherwise the centre.
+    int FMenuCol = 4, FMenuRow = 6;
+    int FScheduleCol = 4, FScheduleRow = 6;
 };
 
 extern TfrmMain* frmMain;

@@ -344,13 +344,14 @@ TEST_F(MainWindowTest, RightClickOpensTheWindowsMenuFromAnyControlButTheLink) {
     EXPECT_EQ(openMenuAndClose(), nullptr);
 }
 
-TEST_F(MainWindowTest, TheMenuHoldsItsFourItems) {
+TEST_F(MainWindowTest, TheMenuHoldsItsFourItemsAndThePaymentSchedule) {
     QStringList texts;
     for (QAction* action : frmMain->mnuPop->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
         EXPECT_TRUE(action->shortcut().isEmpty());
     }
-    EXPECT_EQ(texts, QStringList({"&Print Preview", "&About...", "-", "E&xit"}));
+    EXPECT_EQ(texts,
+              QStringList({"&Print Preview", "&About...", "Payment Schedule…", "-", "E&xit"}));
     leave(frmMain->edtLoan);
     EXPECT_TRUE(frmMain->mnuPopPrint->isEnabled());
 }

@@ -1,0 +1,42 @@
+// tellarby-table --schedule: the payment schedule of one loan in a terminal,
+// from the same core as the schedule window.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "TableCommand.h"
+#include "calc/PaymentSchedule.h"
+
+namespace tellarby {
+
+struct ScheduleOptions {
+    ScheduleTerms terms;        // payment 0 until taken from the table when not given
+    bool paymentGiven = false;  // --payment; otherwise the Payments table's centre cell
+    bool byYear = false;
+    TableFormat format = TableFormat::Text;
+    std::string pdfFile;  // empty: no PDF
+    bool help = false;
+};
+
+// Whether the arguments ask for a schedule rather than a table.
+bool isScheduleCommand(const std::vector<std::string>& args);
+
+// Raises UsageError naming the option and what it accepts.
+ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args);
+
+std::string scheduleUsageText();
+// Text in the regional money format; CSV and JSON with plain figures.
+std::string renderSchedule(const PaymentSchedule& schedule, bool byYear, TableFormat format,
+                           const RegionalSettings& settings);
+
+// A SchedulePdfWriter (TableCommand.h) writes the schedule as PDF to
+// options.pdfFile and returns an error text, empty on success.
+
+// Exit codes: 0 a schedule, 1 no schedule for these figures (the reason on
+// `err`, nothing on `out`), 2 bad usage.
+int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const RegionalSettings& settings, SchedulePdfWriter writePdf = nullptr);
+
+}  // namespace tellarby

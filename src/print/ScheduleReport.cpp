@@ -1,0 +1,164 @@
+#include "print/ScheduleReport.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/report/QuickReport.h"
+#include "print/ScheduleChart.h"
+
+namespace {
+
+QFont arial(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+TQRLabel* label(TQRBand* band, const QString& name, QRect bounds, const QString& caption,
+                const QFont& font, TAlignment alignment = taLeftJustify) {
+    auto* l = new TQRLabel(band, name, bounds, caption);
+    l->Font = font;
+    l->Alignment = alignment;
+    return l;
+}
+
+// The picture on a band, painted at the page's resolution.
+class ScheduleChartPrintable : public TQRPrintable {
+public:
+    ScheduleChartPrintable(TQRBand* band, QRect bounds, const tellarby::PaymentSchedule& schedule,
+                           const tellarby::MoneyFormat& money)
+        : TQRPrintable(band, QStringLiteral("pbxChart"), bounds),
+          schedule_(schedule),
+          money_(money) {}
+
+    void print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) override {
+        const QRect b = bounds();
+        const QRectF area(origin.x() + b.left() * context.scale,
+                          origin.y() + b.top() * context.scale, b.width() * context.scale,
+                          b.height() * context.scale);
+        painter.save();
+        QFont font = arial(10);
+        font.setPixelSize(std::max(1, qRound(10 * context.scale)));
+        painter.setFont(font);
+        paintScheduleChart(painter, area, schedule_, money_);
+        painter.restore();
+    }
+
+private:
+    const tellarby::PaymentSchedule& schedule_;
+    const tellarby::MoneyFormat& money_;
+};
+
+// Column right edges and widths, in design pixels across a 735-pixel line from 23.
+constexpr int kRight[5] = {103, 263, 423, 583, 743};
+constexpr int kWidth[5] = {75, 155, 155, 155, 155};
+
+QString years(int count) {
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+}
+
+}  // namespace
+
+TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
+                                     const tellarby::RegionalSettings& settings, bool byYear)
+    : schedule_(schedule),
+      money_(settings),
+      rows_(byYear ? tellarby::yearTexts(schedule, money_)
+                   : tellarby::monthTexts(schedule, money_)) {
+    setObjectName(QStringLiteral("QRScheduleReport"));
+    Rep = new TQuickReport(this, QStringLiteral("Rep"));
+    Rep->ReportTitle = QStringLiteral("Payment Schedule");
+    Rep->OnNeedData = [this](bool& MoreData) { RepNeedData(MoreData); };
+
+    auto text = [](tellarby::Cents c, const tellarby::MoneyFormat& m) {
+        return QString::fromStdString(m.text(c));
+    };
+    const tellarby::ScheduleTerms& t = schedule.terms;
+    std::vector<std::pair<QString, QString>> summary = {
+        {QStringLiteral("Loan:"), text(t.loan, money_)},
+        {QStringLiteral("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
+        {QStringLiteral("Term:"), years(t.years)},
+        {QStringLiteral("Payment:"), text(t.payment, money_)},
+        {QStringLiteral("Number of payments:"), QString::number(schedule.paymentCount())},
+        {QStringLiteral("Total paid:"), text(schedule.totalPaid, money_)},
+        {QStringLiteral("Total interest:"), text(schedule.totalInterest, money_)}};
+    if (t.extra > 0)
+        summary.emplace_back(QStringLiteral("Extra each month:"), text(t.extra, money_));
+    if (schedule.saved) {
+        summary.emplace_back(QStringLiteral("Months saved:"),
+                             QString::number(schedule.saved->months));
+        summary.emplace_back(QStringLiteral("Interest saved:"),
+                             text(schedule.saved->interest, money_));
+    }
+
+    Title = new TQRBand(this, QStringLiteral("Title"), rbTitle, 250);
+    label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, QStringLiteral("Payment Schedule"),
+          arial(22, true), taCenter);
+    int top = 48;
+    for (const auto& [caption, value] : summary) {
+        label(Title, QStringLiteral("lblCaption"), {23, top, 130, 16}, caption, arial(12));
+        label(Title, QStringLiteral("lblValue"), {158, top, 160, 16}, value, arial(12, true));
+        top += 18;
+    }
+    new ScheduleChartPrintable(Title, {330, 44, 428, 200}, schedule_, money_);
+
+    PageHeader = new TQRBand(this, QStringLiteral("PageHeader"), rbPageHeader, 26);
+    const QString headings[2][5] = {{"Month", "Payment", "Interest", "Principal", "Balance"},
+                                    {"Year", "Paid", "Interest", "Principal", "Balance"}};
+    for (int c = 0; c < 5; ++c) {
+        label(PageHeader, QStringLiteral("lblHeading%1").arg(c + 1),
+              {kRight[c] - kWidth[c], 4, kWidth[c], 16}, headings[byYear ? 1 : 0][c],
+              arial(12, true), taRightJustify);
+    }
+    new TQRShape(PageHeader, QStringLiteral("shpRule"), {23, 21, 735, 2}, qrsHorLine);
+
+    Detail = new TQRBand(this, QStringLiteral("Detail"), rbDetail, 17);
+    for (int c = 0; c < 5; ++c) {
+        cells_[c] = label(Detail, QStringLiteral("lblCell%1").arg(c + 1),
+                          {kRight[c] - kWidth[c], 1, kWidth[c], 15}, {}, arial(12), taRightJustify);
+    }
+
+    PageFooter = new TQRBand(this, QStringLiteral("PageFooter"), rbPageFooter, 32);
+    new TQRShape(PageFooter, QStringLiteral("shpFooterRule"), {23, 2, 735, 2}, qrsHorLine);
+    lblPage = new TQRSysData(PageFooter, QStringLiteral("lblPage"), {318, 12, 148, 14});
+    lblPage->Data = qrsPageOfPages;
+    lblPage->AutoSize = true;
+    lblPage->Alignment = taCenter;
+    lblPage->Font = arial(11);
+}
+
+TQRScheduleReport::~TQRScheduleReport() = default;
+
+void TQRScheduleReport::RepNeedData(bool& MoreData) {
+    MoreData = next_ < rows_.size();
+    if (!MoreData) {
+        next_ = 0;  // the next preparation starts again
+        return;
+    }
+    for (int c = 0; c < 5; ++c) cells_[c]->setCaption(QString::fromStdString(rows_[next_][c]));
+    ++next_;
+}
+
+void previewSchedule(const tellarby::PaymentSchedule& schedule,
+                     const tellarby::RegionalSettings& settings, bool byYear) {
+    TQRScheduleReport report(schedule, settings, byYear);
+    TQRPrinter* printer = createQRPrinter();
+    printer->setPreviewCaption(QStringLiteral("Preview of Payment Schedule"));
+    printer->setProgressCaption(QStringLiteral("Preparing Payment Schedule"));
+    report.Rep->Preview();
+}
+
+void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
+                      const tellarby::RegionalSettings& settings, bool byYear,
+                      const QString& fileName) {
+    TQRScheduleReport report(schedule, settings, byYear);
+    TQRPrinter* printer = createQRPrinter();
+    struct Discard {
+        TQRPrinter* printer;
+        ~Discard() { printer->clearPages(); }
+    } discard{printer};
+    report.Rep->Prepare();
+    printer->writePdf(fileName);
+}

@@ -1,0 +1,147 @@
+// The main window's way to a cell's payment schedule: the right-click
+// menu's "Payment Schedule…", Ctrl+D for the centre cell, and (once the
+// grid reports them) a double-click on a body cell.
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <optional>
+
+#include "calc/PaymentSchedule.h"
+#include "calc/SpreadTable.h"
+#include "controls/FnpNumericEdit.h"
+#include "platform/Application.h"
+#include "platform/MessageService.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringAlignGrid.h"
+#include "ui/Main.h"
+#include "ui/ScheduleWindow.h"
+
+namespace {
+
+// A failure in a command goes to the one application-wide handler.
+template <class F>
+void guarded(F&& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        if (auto* app = tellarby::Application::instance()) {
+            app->handleException(e);
+        } else {
+            tellarby::messageService().information(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+bool isBodyCell(int col, int row) {
+    return col >= 1 && col < tellarby::kGridColumns && row >= 1 && row < tellarby::kGridRows;
+}
+
+// The figures and steps the window holds now, read once; reading them
+// changes nothing (a zero term is taken as 30 on this copy only).
+std::optional<tellarby::SpreadFigures> currentFigures(TfrmMain& w) {
+    tellarby::SpreadFigures f;
+    try {
+        f.loanValue = w.edtLoan->Value();
+        f.yearsValue = w.edtTerm->Value();
+        f.rateValue = w.edtInterest->Value();
+        f.paymentValue = w.edtPayment->Value();
+    } catch (const tellarby::EConvertError&) {
+        return std::nullopt;
+    }
+    f.loanStep = w.rgLoan->itemIndex();
+    f.rateStep = w.rgInterest->itemIndex();
+    f.paymentStep = w.rgPayments->itemIndex();
+    return f;
+}
+
+// The schedule's figures for a body cell, when the grid shows the table of
+// the current figures and the cell has a schedule.
+std::optional<tellarby::ScheduleTerms> scheduleTermsAt(TfrmMain& w, int mode, int col, int row,
+                                                       const tellarby::RegionalSettings& settings) {
+    if (!isBodyCell(col, row) || w.pnlDisclaim->isVisible()) return std::nullopt;
+    const QString body = w.grdPayment->cell(col, row).trimmed();
+    if (body.isEmpty() || body == QLatin1String("n/a")) return std::nullopt;
+    std::optional<tellarby::SpreadFigures> figures = currentFigures(w);
+    if (!figures) return std::nullopt;
+    const auto calcMode = static_cast<tellarby::CalcMode>(mode);
+    // The placeholder grid, or a grid left from other figures, does not
+    // show the cell's texts for these figures: no schedule then.
+    tellarby::GridTexts table;
+    try {
+        tellarby::SpreadFigures copy = *figures;
+        tellarby::CalculateSpreadTable(calcMode, copy, table, settings);
+    } catch (const tellarby::Exception&) {
+        // A later cell may fail; the cells written before it still count.
+    }
+    for (auto [c, r] : {std::pair{col, row}, std::pair{col, 0}, std::pair{0, row}}) {
+        if (QString::fromStdString(table.cells[r][c]) != w.grdPayment->cell(c, r))
+            return std::nullopt;
+    }
+    try {
+        const tellarby::ScheduleTerms terms =
+            tellarby::cellScheduleTerms(calcMode, *figures, col, row, settings);
+        if (terms.loan <= 0 || terms.payment <= 0) return std::nullopt;
+        return terms;
+    } catch (const tellarby::Exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool TfrmMain::hasSchedule(int col, int row) {
+    return scheduleTermsAt(*this, FCalcMode, col, row, FSettings).has_value();
+}
+
+ScheduleWindow* TfrmMain::openSchedule(int col, int row) {
+    const std::optional<tellarby::ScheduleTerms> terms =
+        scheduleTermsAt(*this, FCalcMode, col, row, FSettings);
+    if (!terms) return nullptr;
+    tellarby::PaymentSchedule schedule;
+    try {
+        schedule = tellarby::computeSchedule(*terms);
+    } catch (const tellarby::ScheduleError& e) {
+        tellarby::messageService().information(QString::fromStdString(e.message()));
+        return nullptr;
+    }
+    auto* window = new ScheduleWindow(schedule, FSettings, this);
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+void TfrmMain::createScheduleCommands() {
+    mnuPopSchedule = new QAction(QStringLiteral("Payment Schedule…"), mnuPop);
+    mnuPopSchedule->setObjectName(QStringLiteral("mnuPopSchedule"));
+    mnuPop->insertAction(N1, mnuPopSchedule);
+    connect(mnuPop, &QMenu::aboutToShow, this, [this] {
+        // Taken now: the menu hides before its item reports the choice.
+        FScheduleCol = FMenuCol;
+        FScheduleRow = FMenuRow;
+        FMenuCol = tellarby::kCentreColumn;
+        FMenuRow = tellarby::kCentreRow;
+        guarded([this] { mnuPopSchedule->setEnabled(hasSchedule(FScheduleCol, FScheduleRow)); });
+    });
+    connect(mnuPopSchedule, &QAction::triggered, this,
+            [this] { guarded([this] { openSchedule(FScheduleCol, FScheduleRow); }); });
+
+    actSchedule = new QAction(QStringLiteral("Payment Schedule of the centre cell"), this);
+    actSchedule->setObjectName(QStringLiteral("actSchedule"));
+    actSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    actSchedule->setShortcutContext(Qt::WindowShortcut);
+    addAction(actSchedule);
+    connect(actSchedule, &QAction::triggered, this, [this] {
+        guarded([this] { openSchedule(tellarby::kCentreColumn, tellarby::kCentreRow); });
+    });
+}
+
+template <class Grid>
+void TfrmMain::wireScheduleToGrid(Grid* grid) {
+    connect(grid, &Grid::cellDoubleClicked, this,
+            [this](int col, int row) { guarded([=, this] { openSchedule(col, row); }); });
+    connect(grid, &Grid::cellMenuRequested, this, [this](int col, int row, const QPoint&) {
+        // From the keyboard (-1, -1): the centre cell.
+        FMenuCol = col < 0 ? tellarby::kCentreColumn : col;
+        FMenuRow = row < 0 ? tellarby::kCentreRow : row;
+    });
+}

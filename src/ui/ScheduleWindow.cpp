@@ -1,0 +1,336 @@
+#include "ui/ScheduleWindow.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "controls/FnpNumericEdit.h"
+#include "platform/Application.h"
+#include "platform/MessageService.h"
+#include "print/ScheduleChart.h"
+#include "print/ScheduleReport.h"
+
+using tellarby::Cents;
+using tellarby::PaymentSchedule;
+
+// The rows of the schedule as the window shows them: texts in the regional
+// money format, figures aligned to the right.
+class ScheduleTableModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<tellarby::ScheduleRowTexts> rows, bool byYear) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        byYear_ = byYear;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 5;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return QString::fromStdString(rows_[index.row()][index.column()]);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= 5) return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return heading(section);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    QString heading(int section) const {
+        static const char* const months[] = {"Month", "Payment", "Interest", "Principal",
+                                             "Balance"};
+        static const char* const years[] = {"Year", "Paid", "Interest", "Principal", "Balance"};
+        return QString::fromLatin1(byYear_ ? years[section] : months[section]);
+    }
+
+private:
+    std::vector<tellarby::ScheduleRowTexts> rows_;
+    bool byYear_ = false;
+};
+
+namespace {
+
+// The picture, repainted from the window's current schedule.
+class ScheduleChartView : public QWidget {
+public:
+    ScheduleChartView(const PaymentSchedule& schedule, const tellarby::MoneyFormat& money,
+                      QWidget* parent)
+        : QWidget(parent), schedule_(schedule), money_(money) {
+        setMinimumSize(320, 200);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        paintScheduleChart(painter, QRectF(rect()).adjusted(6, 6, -6, -6), schedule_, money_);
+    }
+
+private:
+    const PaymentSchedule& schedule_;
+    const tellarby::MoneyFormat& money_;
+};
+
+QString years(int count) {
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
+                               const tellarby::RegionalSettings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      schedule_(schedule),
+      settings_(settings),
+      money_(settings),
+      model_(new ScheduleTableModel(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("ScheduleWindow"));
+    const tellarby::ScheduleTerms& t = schedule_.terms;
+    setWindowTitle(QStringLiteral("Payment Schedule: %1 at %2% for %3")
+                       .arg(QString::fromStdString(money_.text(t.loan)),
+                            QString::fromStdString(money_.rate(t.rateMilli)), years(t.years)));
+    createUi();
+    showSchedule();
+}
+
+ScheduleWindow::~ScheduleWindow() = default;
+
+void ScheduleWindow::createUi() {
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    root->addLayout(top);
+
+    auto* form = new QFormLayout;
+    top->addLayout(form);
+    for (const char* label : {"Loan", "Rate", "Term", "Payment", "Number of payments", "Total paid",
+                              "Total interest"}) {
+        auto* caption = new QLabel(QString::fromLatin1(label) + QLatin1Char(':'), this);
+        auto* value = new QLabel(this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAccessibleName(QString::fromLatin1(label));
+        form->addRow(caption, value);
+        summaryLabels_.emplace_back(caption, value);
+    }
+    edtExtra = new TFnpNumericEdit(this);
+    edtExtra->setObjectName(QStringLiteral("edtExtra"));
+    edtExtra->SetDecimals(2);
+    edtExtra->SetValue(static_cast<double>(schedule_.terms.extra) / 100);
+    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
+    edtExtra->setAccessibleDescription(
+        QStringLiteral("Extra principal paid with every payment; the schedule is recomputed "
+                       "when you leave the field"));
+    auto* extraLabel = new QLabel(QStringLiteral("&Extra each month:"), this);
+    extraLabel->setBuddy(edtExtra);
+    form->addRow(extraLabel, edtExtra);
+    lblSaved = new QLabel(this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
+    lblSaved->setAccessibleName(QStringLiteral("Saved by the extra payment"));
+    lblSaved->setWordWrap(true);
+    form->addRow(lblSaved);
+
+    pbxChart = new ScheduleChartView(schedule_, money_, this);
+    pbxChart->setObjectName(QStringLiteral("pbxChart"));
+    pbxChart->setAccessibleName(QStringLiteral("Balance and yearly payments"));
+    pbxChart->setAccessibleDescription(
+        QStringLiteral("The balance at each year's end, and each year's payments split into "
+                       "principal and interest"));
+    top->addWidget(pbxChart, 1);
+
+    chkByYear = new QCheckBox(QStringLiteral("By &year"), this);
+    chkByYear->setObjectName(QStringLiteral("chkByYear"));
+    chkByYear->setAccessibleName(QStringLiteral("Show the schedule by year"));
+    root->addWidget(chkByYear);
+
+    grdSchedule = new QTableView(this);
+    grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
+    grdSchedule->setModel(model_);
+    grdSchedule->setAccessibleName(QStringLiteral("Payment schedule"));
+    grdSchedule->verticalHeader()->hide();
+    grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 6);
+    grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSchedule->setTabKeyNavigation(false);
+    root->addWidget(grdSchedule, 1);
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    auto button = [&](const char* name, const QString& caption, const QString& accessible) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(accessible);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    btnCopy = button("btnCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"));
+    btnSave = button("btnSave", QStringLiteral("&Save as CSV…"), QStringLiteral("Save as CSV"));
+    btnPreview =
+        button("btnPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Print Preview"));
+    buttons->addStretch(1);
+    btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Close"));
+
+    connect(btnCopy, &QPushButton::clicked, this,
+            [this] { runGuarded(&ScheduleWindow::btnCopyClick); });
+    connect(btnSave, &QPushButton::clicked, this,
+            [this] { runGuarded(&ScheduleWindow::btnSaveClick); });
+    connect(btnPreview, &QPushButton::clicked, this,
+            [this] { runGuarded(&ScheduleWindow::btnPreviewClick); });
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(edtExtra, &TFnpNumericEdit::OnExit, this,
+            [this] { runGuarded(&ScheduleWindow::edtExtraExit); });
+    connect(chkByYear, &QCheckBox::toggled, this,
+            [this] { runGuarded(&ScheduleWindow::showSchedule); });
+
+    setTabOrder(edtExtra, chkByYear);
+    setTabOrder(chkByYear, grdSchedule);
+    setTabOrder(grdSchedule, btnCopy);
+    setTabOrder(btnCopy, btnSave);
+    setTabOrder(btnSave, btnPreview);
+    setTabOrder(btnPreview, btnClose);
+    resize(820, 640);
+}
+
+bool ScheduleWindow::byYear() const {
+    return chkByYear->isChecked();
+}
+
+std::vector<std::pair<QString, QString>> ScheduleWindow::summary() const {
+    std::vector<std::pair<QString, QString>> lines;
+    for (const auto& [caption, value] : summaryLabels_)
+        lines.emplace_back(caption->text().chopped(1), value->text());
+    return lines;
+}
+
+void ScheduleWindow::showSchedule() {
+    const tellarby::ScheduleTerms& t = schedule_.terms;
+    const QString values[] = {QString::fromStdString(money_.text(t.loan)),
+                              QString::fromStdString(money_.rate(t.rateMilli)) + QLatin1Char('%'),
+                              years(t.years),
+                              QString::fromStdString(money_.text(t.payment)),
+                              QString::number(schedule_.paymentCount()),
+                              QString::fromStdString(money_.text(schedule_.totalPaid)),
+                              QString::fromStdString(money_.text(schedule_.totalInterest))};
+    for (std::size_t i = 0; i < summaryLabels_.size(); ++i)
+        summaryLabels_[i].second->setText(values[i]);
+    if (schedule_.saved) {
+        lblSaved->setText(QStringLiteral("Months saved: %1    Interest saved: %2")
+                              .arg(schedule_.saved->months)
+                              .arg(QString::fromStdString(money_.text(schedule_.saved->interest))));
+    } else {
+        lblSaved->clear();
+    }
+    model_->setRows(
+        byYear() ? tellarby::yearTexts(schedule_, money_) : tellarby::monthTexts(schedule_, money_),
+        byYear());
+    pbxChart->update();
+}
+
+void ScheduleWindow::edtExtraExit() {
+    tellarby::ScheduleTerms terms = schedule_.terms;
+    try {
+        terms.extra = tellarby::scaledFigure(edtExtra->Value(), 2);
+        if (terms.extra == schedule_.terms.extra) return;
+        schedule_ = tellarby::computeSchedule(terms);
+    } catch (const tellarby::ScheduleError& e) {
+        // The schedule shown stays; the field says what it holds.
+        lblSaved->setText(QString::fromStdString(e.message()));
+        return;
+    }
+    showSchedule();
+}
+
+QString ScheduleWindow::tableText() const {
+    QString text;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        text += (c ? QStringLiteral("\t") : QString()) + model_->heading(c);
+    text += QLatin1Char('\n');
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        for (int c = 0; c < model_->columnCount(); ++c)
+            text += (c ? QStringLiteral("\t") : QString()) +
+                    model_->data(model_->index(r, c), Qt::DisplayRole).toString();
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void ScheduleWindow::btnCopyClick() {
+    QGuiApplication::clipboard()->setText(tableText());
+}
+
+bool ScheduleWindow::saveCsvTo(const QString& fileName) {
+    QSaveFile file(fileName);
+    const std::string csv = tellarby::scheduleCsv(schedule_, byYear());
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+            static_cast<qint64>(csv.size()) &&
+        file.commit()) {
+        return true;
+    }
+    tellarby::messageService().information(
+        QStringLiteral("The schedule could not be saved to %1: %2")
+            .arg(fileName, file.errorString()));
+    return false;
+}
+
+void ScheduleWindow::btnSaveClick() {
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
+                                     byYear() ? QStringLiteral("payment-schedule-by-year.csv")
+                                              : QStringLiteral("payment-schedule.csv"),
+                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (!fileName.isEmpty()) saveCsvTo(fileName);
+}
+
+void ScheduleWindow::btnPreviewClick() {
+    previewSchedule(schedule_, settings_, byYear());
+}
+
+void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ScheduleWindow::runGuarded(void (ScheduleWindow::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& e) {
+        handOn(e);
+    }
+}
+
+void ScheduleWindow::handOn(const std::exception& e) {
+    if (auto* app = tellarby::Application::instance()) {
+        app->handleException(e);
+    } else {
+        tellarby::messageService().information(QString::fromUtf8(e.what()));
+    }
+}
