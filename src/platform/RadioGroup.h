@@ -37,6 +37,7 @@ protected:
 private:
     void arrange();
     void chosen(int index);
+    static void setChecked(QRadioButton* button, bool checked);
     void updateTabStop();
 
     std::vector<QRadioButton*> buttons_;

@@ -49,7 +49,61 @@ protected:
     std::vector<Caught> caught;
 };
 
+// A field whose exit fails, caught at the edge of its focus-out handler as
+// the program's entry fields do.
+class FailingExit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int exits = 0;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        tellarby::atEdge([this] {
+            ++exits;
+            throw tellarby::EConvertError("'x' is not valid");
+        });
+    }
+};
+
+TEST_F(ApplicationTest, FailuresCaughtAtTheEdgeReachTheHandlerButNeverNotify) {
+    const int lastResort = Application::instance()->lastResortCatches();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, button, tellarby::edge([&](bool checked) {
+                         EXPECT_FALSE(checked);  // the signal's argument arrives
+                         ++clicks;
+                         throw tellarby::EZeroDivide();
+                     }));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QObject::disconnect(button, nullptr, nullptr, nullptr);
+    QObject::connect(button, &QPushButton::clicked, button, tellarby::edge([] { throw 42; }));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    // Leaving a field with Tab: the failure comes from the focus-out event
+    // that the key press causes, and the focus still moves on.
+    auto* field = new FailingExit(&window);
+    window.layout()->addWidget(field);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Tab);
+
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(field->exits, 1);
+    EXPECT_FALSE(field->hasFocus());
+    ASSERT_EQ(caught.size(), 4u);
+    EXPECT_EQ(caught[0].sender, Application::instance());
+    EXPECT_EQ(caught[0].type, typeid(tellarby::EZeroDivide).name());
+    EXPECT_EQ(caught[1].type, typeid(tellarby::EZeroDivide).name());
+    EXPECT_EQ(caught[2].type, typeid(tellarby::Exception).name());
+    EXPECT_EQ(caught[3].type, typeid(tellarby::EConvertError).name());
+    EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort);
+}
+
+// notify() stays as the last resort for a handler that does not catch:
+// the failure still reaches the handler, is counted, and the program goes on.
 TEST_F(ApplicationTest, ExceptionFromAClickReachesTheHandlerAndTheProgramGoesOn) {
+    const int lastResort = Application::instance()->lastResortCatches();
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, button, [&] {
         ++clicks;
@@ -62,6 +116,7 @@ TEST_F(ApplicationTest, ExceptionFromAClickReachesTheHandlerAndTheProgramGoesOn)
     ASSERT_EQ(caught.size(), 2u);
     EXPECT_EQ(caught[0].sender, Application::instance());
     EXPECT_EQ(caught[0].type, typeid(tellarby::EZeroDivide).name());
+    EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort + 2);
 }
 
 TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandler) {
