@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -126,6 +127,20 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
+int TRadioGroup::itemWidth(const QRadioButton* item) {
+    // The circle, the gap after it and the text: what shows of the item.
+    const QStyle* style = item->style();
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+           item->fontMetrics().horizontalAdvance(item->text());
+}
+
+void TRadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    // The items' room follows their texts' width.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) arrange();
+}
+
 void TRadioGroup::arrange() {
     const int count = static_cast<int>(buttons_.size());
     if (count == 0) return;
@@ -141,7 +156,7 @@ void TRadioGroup::arrange() {
     std::vector<int> widths(static_cast<size_t>(columns_), 0);
     for (int i = 0; i < count; ++i) {
         int& widest = widths[static_cast<size_t>(i / perColumn)];
-        widest = std::max(widest, buttons_[i]->sizeHint().width());
+        widest = std::max(widest, itemWidth(buttons_[i]));
     }
     int used = 0;
     for (const int w : widths) used += w;

@@ -208,6 +208,10 @@ void showAboutBoxFor(QWidget* mainWindow) {
     // Parented only so that the window system keeps it above the main
     // window; it is ours to destroy, on every way out of here.
     const auto box = std::make_unique<TAboutBox>(mainWindow);
-    box->move(aboutBoxPosition(mainFrame, box->size().grownBy(decoration)));
+    // Placed by its client area: a window manager puts that exactly where it
+    // is asked to and frames it around, whereas a frame position asked for
+    // before the frame exists may land a title bar lower.
+    const QPoint frameCorner = aboutBoxPosition(mainFrame, box->size().grownBy(decoration));
+    box->setGeometry(QRect(frameCorner + QPoint(decoration.left(), decoration.top()), box->size()));
     box->exec();
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -84,6 +85,7 @@ TEST_F(ApplicationTest, FailuresCaughtAtTheEdgeReachTheHandlerButNeverNotify) {
     // that the key press causes, and the focus still moves on.
     auto* field = new FailingExit(&window);
     window.layout()->addWidget(field);
+    field->show();
     field->setFocus();
     ASSERT_TRUE(field->hasFocus());
     QTest::keyClick(field, Qt::Key_Tab);
@@ -100,23 +102,35 @@ TEST_F(ApplicationTest, FailuresCaughtAtTheEdgeReachTheHandlerButNeverNotify) {
     EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort);
 }
 
-// notify() stays as the last resort for a handler that does not catch:
-// the failure still reaches the handler, is counted, and the program goes on.
-TEST_F(ApplicationTest, ExceptionFromAClickReachesTheHandlerAndTheProgramGoesOn) {
-    const int lastResort = Application::instance()->lastResortCatches();
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, button, [&] {
-        ++clicks;
-        throw tellarby::EZeroDivide();
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
+// notify() stays as the last resort for a handler that does not catch: the
+// failure still reaches the handler as an exception, is counted, and the
+// program goes on. (Sent to a plain object, so that no event delivery of
+// Qt's own is cut short on the way.)
+class Throwing : public QObject {
+public:
+    std::function<void()> raise;
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) raise();
+        return QObject::event(event);
+    }
+};
 
-    EXPECT_EQ(clicks, 2);
+TEST_F(ApplicationTest, WhatEscapesAHandlerIsCaughtAndCountedAsTheLastResort) {
+    Application* app = Application::instance();
+    const int lastResort = app->lastResortCatches();
+    Throwing receiver;
+    QEvent event(QEvent::User);
+    receiver.raise = [] { throw tellarby::EZeroDivide(); };
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+    receiver.raise = [] { throw 42; };
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+
     ASSERT_EQ(caught.size(), 2u);
-    EXPECT_EQ(caught[0].sender, Application::instance());
+    EXPECT_EQ(caught[0].sender, app);
     EXPECT_EQ(caught[0].type, typeid(tellarby::EZeroDivide).name());
-    EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort + 2);
+    // A foreign exception arrives as an exception.
+    EXPECT_EQ(caught[1].type, typeid(tellarby::Exception).name());
+    EXPECT_EQ(app->lastResortCatches(), lastResort + 2);
 }
 
 TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandler) {
@@ -129,6 +143,7 @@ TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandle
             return false;
         }
     } leaving;
+    const int lastResort = Application::instance()->lastResortCatches();
     first->setFocus();
     ASSERT_TRUE(first->hasFocus());
     first->installEventFilter(&leaving);
@@ -138,19 +153,14 @@ TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandle
     ASSERT_EQ(caught.size(), 1u);
     EXPECT_EQ(caught[0].type, typeid(tellarby::EConvertError).name());
     EXPECT_TRUE(second->hasFocus());
-}
-
-TEST_F(ApplicationTest, ForeignExceptionsArriveAsExceptions) {
-    QObject::connect(button, &QPushButton::clicked, button, [] { throw 42; });
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(caught.size(), 1u);
-    EXPECT_EQ(caught[0].type, typeid(tellarby::Exception).name());
+    EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort + 1);
 }
 
 TEST_F(ApplicationTest, AFailingHandlerDoesNotEndTheProgram) {
     Application::instance()->setOnException(
         [](QObject*, const std::exception&) { throw std::runtime_error("again"); });
-    QObject::connect(button, &QPushButton::clicked, button, [] { throw tellarby::EOverflow(); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     tellarby::edge([] { throw tellarby::EOverflow(); }));
     QTest::mouseClick(button, Qt::LeftButton);
     // Still dispatching: a second click is handled normally.
     bool clicked = false;
@@ -164,9 +174,9 @@ TEST_F(ApplicationTest, AFailingHandlerDoesNotEndTheProgram) {
 TEST_F(ApplicationTest, WithoutAHandlerTheExceptionsOwnTextIsShown) {
     Application::instance()->setOnException(nullptr);
     MessageRecorder recorder;
-    QObject::connect(button, &QPushButton::clicked, button, [] {
-        throw tellarby::EConvertError("'abc' is not a valid floating point value");
-    });
+    QObject::connect(button, &QPushButton::clicked, button, tellarby::edge([] {
+                         throw tellarby::EConvertError("'abc' is not a valid floating point value");
+                     }));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(recorder.messages, QStringList{"'abc' is not a valid floating point value"});
 }

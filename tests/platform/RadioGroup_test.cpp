@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -112,13 +114,23 @@ TEST_F(RadioGroupTest, ItemsAreAnnouncedAsRadioButtonsOfTheNamedGroup) {
 // Each item's text ends well before the next column's circle, so that it
 // reads as belonging to its own.
 TEST_F(RadioGroupTest, EachTextStaysClearOfTheNextColumnsCircle) {
+    QFont arial("Arial");  // as the window's groups are set
+    arial.setPixelSize(11);
+    group->setFont(arial);
     for (const int width : {159, 240}) {
         SCOPED_TRACE(width);
         group->resize(width, 66);
         for (int i = 0; i < 6; ++i) {
             QRadioButton* item = group->button(i);
             QRadioButton* next = group->button(i + 3);
-            const int textRight = item->x() + item->sizeHint().width();
+            // Where the item's text ends, as the style draws it.
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            const QRect contents =
+                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+            const int textRight =
+                item->x() + contents.left() + item->fontMetrics().horizontalAdvance(item->text());
             EXPECT_LE(textRight, item->geometry().right() + 1) << "item " << i << " is cut off";
             // At least as much room after the text as between a circle and
             // its own text.
