@@ -176,6 +176,12 @@ TFmPreview::Placement TFmPreview::placementFor(const QRect& screen, const QRect&
 }
 
 void TFmPreview::FormActivate() {
+    placeOnScreen();
+    buttonsAtRightEnd_ = true;
+    moveRightEndButtons();
+}
+
+void TFmPreview::placeOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const Placement placement = placementFor(screen->geometry(), screen->availableGeometry());
@@ -188,8 +194,6 @@ void TFmPreview::FormActivate() {
             move(placement.frame.topLeft());
         }
     }
-    buttonsAtRightEnd_ = true;
-    moveRightEndButtons();
 }
 
 void TFmPreview::moveRightEndButtons() {
@@ -323,7 +327,13 @@ bool TFmPreview::event(QEvent* event) {
 }
 
 void TFmPreview::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) {
+        FormShow();
+        // Placed once already before the window system shows it: a window
+        // manager may refuse to maximise a dialog that is already on the
+        // screen, but takes the state it is mapped with.
+        placeOnScreen();
+    }
     QDialog::showEvent(event);
 }
 

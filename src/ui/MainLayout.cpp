@@ -67,6 +67,8 @@ protected:
         QStylePainter painter(this);
         QStyleOptionFocusRect mark;
         mark.initFrom(this);
+        // The panel takes the focus only from the keyboard.
+        mark.state |= QStyle::State_KeyboardFocusChange;
         mark.rect = contentsRect().adjusted(1, 1, -1, -1);
         mark.backgroundColor = palette().color(QPalette::Window);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
