@@ -15,6 +15,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/locale/RegionalSettingsReader.h"
 
 using tellarby::NumericEditModel;
@@ -315,9 +316,13 @@ void TFnpNumericEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
     entered_ = false;
-    syncModel();
-    if (model_.entryOutOfRange()) DoInvalidEntry();
-    Q_EMIT OnExit(this);
+    // The exit check fails for a text that is not a number; then OnExit
+    // does not follow.
+    tellarby::atEdge([this] {
+        syncModel();
+        if (model_.entryOutOfRange()) DoInvalidEntry();
+        Q_EMIT OnExit(this);
+    });
 }
 
 void TFnpNumericEdit::contextMenuEvent(QContextMenuEvent* e) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/Application.h"
 #include "platform/CursorTable.h"
 #include "platform/PopupMenu.h"
 #include "platform/ShellOpen.h"
@@ -128,7 +129,7 @@ void TUrlLabel::mousePressEvent(QMouseEvent* event) {
 void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         // The open request runs while the label still shows ActiveColor.
-        if (rect().contains(event->position().toPoint())) Click();
+        if (rect().contains(event->position().toPoint())) tellarby::atEdge([this] { Click(); });
         setFontColor(FNormalColor);
     }
     QLabel::mouseReleaseEvent(event);

@@ -33,12 +33,16 @@ Application* Application::instance() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    // The handler decides what a failure means; the event loop goes on either way.
+    // Handlers catch at their own edge; whatever still gets here has already
+    // unwound through Qt, which is counted, handled as the others are, and
+    // survived: the event loop goes on.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
+        ++lastResortCatches_;
         handleException(e);
     } catch (...) {
+        ++lastResortCatches_;
         handleException(Exception("Unknown exception"));
     }
     return false;
@@ -55,6 +59,18 @@ void Application::handleException(const std::exception& e) {
         // A handler that fails in turn has nobody left to report to; the
         // program must keep running, so the second failure is dropped.
     }
+}
+
+void deliverException(const std::exception& e) {
+    Application* app = Application::instance();
+    if (!app) throw;
+    app->handleException(e);
+}
+
+void deliverUnknownException() {
+    Application* app = Application::instance();
+    if (!app) throw;
+    app->handleException(Exception("Unknown exception"));
 }
 
 void Application::setHintPause(int milliseconds) {

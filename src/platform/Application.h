@@ -1,11 +1,15 @@
-// The program's application object. Every exception that escapes an event
-// handler is handed to one installed handler instead of ending the program;
-// it also keeps the title, the activation hook and the tooltip delay.
+// The program's application object. It holds the one installed exception
+// handler: every handler that can fail catches at its own edge (atEdge) and
+// hands the failure over, so no exception unwinds through Qt's code; notify()
+// catches only what still escapes, as a last resort. It also keeps the
+// title, the activation hook and the tooltip delay.
 #pragma once
 
 #include <QApplication>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace tellarby {
 
@@ -40,8 +44,12 @@ public:
     void setHintPause(int milliseconds);
     int hintPause() const;
 
-    // Hands e to the exception handler, exactly as an escaped exception is.
+    // Hands e to the exception handler.
     void handleException(const std::exception& e);
+
+    // How many exceptions notify() has caught: each is a handler that
+    // failed without catching at its own edge.
+    int lastResortCatches() const { return lastResortCatches_; }
 
 private:
     void applicationStateChangedTo(Qt::ApplicationState state);
@@ -50,6 +58,41 @@ private:
     ActivateHandler onActivate_;
     QString title_;
     HintStyle* hintStyle_ = nullptr;  // owned by QApplication once installed
+    int lastResortCatches_ = 0;
 };
+
+// Hands a failure caught at a handler's edge to the application's handler.
+// Without the program's application object (a plain QApplication) there is
+// no handler to take it, and the exception goes on to the caller.
+void deliverException(const std::exception& e);
+void deliverUnknownException();
+
+// Runs a handler that can fail and delivers its failure from right here,
+// so that nothing unwinds into the Qt code that called the handler.
+template <class F>
+void atEdge(F&& handler) {
+    try {
+        std::forward<F>(handler)();
+    } catch (const std::exception& e) {
+        deliverException(e);
+    } catch (...) {
+        deliverUnknownException();
+    }
+}
+
+// A handler to connect to a signal, running f at its edge; the signal's
+// arguments are passed on to f where it takes them.
+template <class F>
+auto edge(F handler) {
+    return [handler = std::move(handler)](auto&&... args) mutable {
+        atEdge([&] {
+            if constexpr (std::is_invocable_v<F&, decltype(args)...>) {
+                handler(std::forward<decltype(args)>(args)...);
+            } else {
+                handler();
+            }
+        });
+    };
+}
 
 }  // namespace tellarby

@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
+
+#include "platform/Application.h"
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
@@ -12,11 +15,13 @@ void TRadioGroup::setItems(const QStringList& items) {
     index_ = -1;
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
-        // Exclusivity is ours: a click on another item both chooses it and
-        // clears the old one, and the same item stays chosen.
-        button->setAutoExclusive(false);
+        // Exclusive items are what screen readers announce as radio buttons;
+        // the chosen index is still ours (see setItemIndex and chosen).
+        button->setAutoExclusive(true);
+        // The leading blanks that align the texts are not read out.
+        button->setAccessibleName(items[i].trimmed());
         button->installEventFilter(this);
-        connect(button, &QRadioButton::clicked, this, [this, i] { chosen(i); });
+        connect(button, &QRadioButton::clicked, this, tellarby::edge([this, i] { chosen(i); }));
         buttons_.push_back(button);
     }
     // Items made after other controls still sit where the group sits in the
@@ -53,7 +58,7 @@ void TRadioGroup::setItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(buttons_.size()) || index == index_) return;
     const bool hadFocus = index_ >= 0 && buttons_[index_]->hasFocus();
     index_ = index;
-    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[i]->setChecked(i == index);
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) setChecked(buttons_[i], i == index);
     updateTabStop();
     if (hadFocus && index >= 0) buttons_[index]->setFocus(Qt::OtherFocusReason);
     Q_EMIT clicked();
@@ -61,6 +66,18 @@ void TRadioGroup::setItemIndex(int index) {
 
 QRadioButton* TRadioGroup::button(int index) const {
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[index] : nullptr;
+}
+
+void TRadioGroup::setChecked(QRadioButton* button, bool checked) {
+    // An exclusive item refuses to be cleared by itself; with no item
+    // chosen (-1) every item is cleared all the same.
+    if (!checked && button->isChecked()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    } else {
+        button->setChecked(checked);
+    }
 }
 
 void TRadioGroup::chosen(int index) {
@@ -110,6 +127,20 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
+int TRadioGroup::itemWidth(const QRadioButton* item) {
+    // The circle, the gap after it and the text: what shows of the item.
+    const QStyle* style = item->style();
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+           item->fontMetrics().horizontalAdvance(item->text());
+}
+
+void TRadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    // The items' room follows their texts' width.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) arrange();
+}
+
 void TRadioGroup::arrange() {
     const int count = static_cast<int>(buttons_.size());
     if (count == 0) return;
@@ -117,11 +148,36 @@ void TRadioGroup::arrange() {
     // Inside the frame: a margin at each side and the text height at the top.
     const int margin = 4;
     const int top = fontMetrics().height() / 2 + 2;
-    const int columnWidth = (width() - 2 * margin) / columns_;
+    const int inner = width() - 2 * margin;
     const int rowHeight = std::max((height() - top - 4) / perColumn, 1);
+    // Each column is as wide as its widest item, and the room left over
+    // goes between the columns: a text then stands clearly nearer its own
+    // circle than the next column's. Too little room gives equal columns.
+    std::vector<int> widths(static_cast<size_t>(columns_), 0);
     for (int i = 0; i < count; ++i) {
-        const int column = i / perColumn, row = i % perColumn;
-        buttons_[i]->setGeometry(margin + column * columnWidth, top + row * rowHeight, columnWidth,
-                                 rowHeight);
+        int& widest = widths[static_cast<size_t>(i / perColumn)];
+        widest = std::max(widest, itemWidth(buttons_[i]));
+    }
+    int used = 0;
+    for (const int w : widths) used += w;
+    const int spare = inner - used;
+    std::vector<int> lefts(static_cast<size_t>(columns_));
+    if (spare < 0 || columns_ == 1) {
+        for (int c = 0; c < columns_; ++c) {
+            lefts[static_cast<size_t>(c)] = margin + c * (inner / columns_);
+            widths[static_cast<size_t>(c)] = inner / columns_;
+        }
+    } else {
+        int left = margin;
+        for (int c = 0; c < columns_; ++c) {
+            lefts[static_cast<size_t>(c)] = left;
+            left += widths[static_cast<size_t>(c)] + spare / (columns_ - 1);
+        }
+    }
+    if (columns_ == 1) widths[0] = inner;
+    for (int i = 0; i < count; ++i) {
+        const auto column = static_cast<size_t>(i / perColumn);
+        const int row = i % perColumn;
+        buttons_[i]->setGeometry(lefts[column], top + row * rowHeight, widths[column], rowHeight);
     }
 }

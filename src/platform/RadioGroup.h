@@ -33,10 +33,13 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void arrange();
     void chosen(int index);
+    static void setChecked(QRadioButton* button, bool checked);
+    static int itemWidth(const QRadioButton* item);
     void updateTabStop();
 
     std::vector<QRadioButton*> buttons_;

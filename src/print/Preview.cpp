@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "platform/Application.h"
 #include "platform/ExplorerButton.h"
 #include "platform/SvgGlyph.h"
 #include "platform/report/QRPreview.h"
@@ -25,6 +26,9 @@ namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr int kArrowStep = 50;
+// Zoom In ends at 290 and Print starts 144 from the outer right edge; the
+// rest leaves a toolbar with a little gap and some of the page below it.
+constexpr QSize kMinimumSize(440, 240);
 
 QFont arial12() {
     QFont font(QStringLiteral("Arial"));
@@ -81,6 +85,8 @@ TFmPreview::TFmPreview(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     resize(632, 435);
+    // Narrower, Print (placed at the right end) would cover Zoom In.
+    setMinimumSize(kMinimumSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect centred = rect();
         centred.moveCenter(screen->availableGeometry().center());
@@ -123,13 +129,16 @@ TFmPreview::TFmPreview(QWidget* parent)
     QRPreview1->setPageNumber(1);
     QRPreview1->setZoom(100);
 
-    connect(bbZoomOut, &TExplorerButton::clicked, this, &TFmPreview::bbZoomOutClick);
-    connect(bbZoomW, &TExplorerButton::clicked, this, &TFmPreview::bbZoomWClick);
-    connect(bbZoomIn, &TExplorerButton::clicked, this, &TFmPreview::bbZoomInClick);
-    connect(bbPrev, &QPushButton::clicked, this, &TFmPreview::bbPrevClick);
-    connect(bbNext, &QPushButton::clicked, this, &TFmPreview::bbNextClick);
-    connect(bbPrint, &TExplorerButton::clicked, this, &TFmPreview::bbPrintClick);
-    connect(bbClose, &TExplorerButton::clicked, this, &TFmPreview::bbCloseClick);
+    // Each handler runs at its edge: printing can fail, and its failure goes
+    // to the application's handler from here with the window left open.
+    using tellarby::edge;
+    connect(bbZoomOut, &TExplorerButton::clicked, this, edge([this] { bbZoomOutClick(); }));
+    connect(bbZoomW, &TExplorerButton::clicked, this, edge([this] { bbZoomWClick(); }));
+    connect(bbZoomIn, &TExplorerButton::clicked, this, edge([this] { bbZoomInClick(); }));
+    connect(bbPrev, &QPushButton::clicked, this, edge([this] { bbPrevClick(); }));
+    connect(bbNext, &QPushButton::clicked, this, edge([this] { bbNextClick(); }));
+    connect(bbPrint, &TExplorerButton::clicked, this, edge([this] { bbPrintClick(); }));
+    connect(bbClose, &TExplorerButton::clicked, this, edge([this] { bbCloseClick(); }));
 }
 
 int TFmPreview::pageCount() const {
@@ -167,6 +176,12 @@ TFmPreview::Placement TFmPreview::placementFor(const QRect& screen, const QRect&
 }
 
 void TFmPreview::FormActivate() {
+    placeOnScreen();
+    buttonsAtRightEnd_ = true;
+    moveRightEndButtons();
+}
+
+void TFmPreview::placeOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const Placement placement = placementFor(screen->geometry(), screen->availableGeometry());
@@ -179,8 +194,6 @@ void TFmPreview::FormActivate() {
             move(placement.frame.topLeft());
         }
     }
-    buttonsAtRightEnd_ = true;
-    moveRightEndButtons();
 }
 
 void TFmPreview::moveRightEndButtons() {
@@ -314,7 +327,13 @@ bool TFmPreview::event(QEvent* event) {
 }
 
 void TFmPreview::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) {
+        FormShow();
+        // Placed once already before the window system shows it: a window
+        // manager may refuse to maximise a dialog that is already on the
+        // screen, but takes the state it is mapped with.
+        placeOnScreen();
+    }
     QDialog::showEvent(event);
 }
 

@@ -64,6 +64,7 @@ private:
     void lastPage();
     void focusIfPossible(QWidget* control);
     void moveRightEndButtons();
+    void placeOnScreen();
 
     bool buttonsAtRightEnd_ = false;
 };

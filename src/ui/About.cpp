@@ -11,6 +11,7 @@
 
 #include "calc/Maker.h"
 #include "controls/UrlLabel.h"
+#include "platform/Application.h"
 #include "platform/ExplorerButton.h"
 #include "platform/SvgGlyph.h"
 
@@ -166,7 +167,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     BtnClose->setGlyphLayout(TExplorerButton::GlyphLayout::blBitmapLeft);
     BtnClose->setOptions(TExplorerButton::boPopupMark | TExplorerButton::boShowBevel);
     BtnClose->setGlyph(tellarby::svgGlyph(QStringLiteral(":/about/cross.svg")), QSize(18, 18));
-    connect(BtnClose, &TExplorerButton::clicked, this, &TAboutBox::BtnCloseClick);
+    // The button has no caption and takes no focus: a screen reader needs
+    // its name, and a keyboard its Escape.
+    BtnClose->setAccessibleName(QStringLiteral("Close"));
+    connect(BtnClose, &TExplorerButton::clicked, this, tellarby::edge([this] { BtnCloseClick(); }));
 }
 
 void TAboutBox::BtnCloseClick() {
@@ -174,9 +178,10 @@ void TAboutBox::BtnCloseClick() {
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    // Only the close button ends the box; Escape is not a way out.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    // Escape is the keyboard's Close button; nothing else ends the box.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        tellarby::atEdge([this] { BtnCloseClick(); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -203,6 +208,10 @@ void showAboutBoxFor(QWidget* mainWindow) {
     // Parented only so that the window system keeps it above the main
     // window; it is ours to destroy, on every way out of here.
     const auto box = std::make_unique<TAboutBox>(mainWindow);
-    box->move(aboutBoxPosition(mainFrame, box->size().grownBy(decoration)));
+    // Placed by its client area: a window manager puts that exactly where it
+    // is asked to and frames it around, whereas a frame position asked for
+    // before the frame exists may land a title bar lower.
+    const QPoint frameCorner = aboutBoxPosition(mainFrame, box->size().grownBy(decoration));
+    box->setGeometry(QRect(frameCorner + QPoint(decoration.left(), decoration.top()), box->size()));
     box->exec();
 }

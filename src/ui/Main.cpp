@@ -94,27 +94,33 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::connectHandlers() {
+    using tellarby::edge;
+    // Every handler runs at its edge: a failure goes to the application's
+    // handler from here and never unwinds into the signal's emitter.
     for (TFnpNumericEdit* field : {edtLoan, edtTerm, edtInterest, edtPayment}) {
-        connect(field, &TFnpNumericEdit::OnExit, this, &TfrmMain::CalculatePaymentTable);
+        connect(field, &TFnpNumericEdit::OnExit, this,
+                edge([this](QObject* sender) { CalculatePaymentTable(sender); }));
     }
     for (TRadioGroup* group : {rgLoan, rgInterest, rgPayments}) {
         connect(group, &TRadioGroup::clicked, this,
-                [this, group] { CalculatePaymentTable(group); });
+                edge([this, group] { CalculatePaymentTable(group); }));
     }
     connect(grdPayment, &TStringAlignGrid::clicked, this,
-            [this] { CalculatePaymentTable(grdPayment); });
-    connect(rgCalculate, &TRadioGroup::clicked, this, [this] { rgCalculateClick(rgCalculate); });
-    connect(btnExit, &TExplorerButton::clicked, this, [this] { btnExitClick(btnExit); });
-    connect(mnuPopExit, &QAction::triggered, this, [this] { btnExitClick(mnuPopExit); });
-    connect(btnHelp, &TExplorerButton::clicked, this, [this] { btnHelpClick(btnHelp); });
-    connect(lblTitle, &TLabel::clicked, this, [this] { btnHelpClick(lblTitle); });
-    connect(mnuPopAbout, &QAction::triggered, this, [this] { btnHelpClick(mnuPopAbout); });
-    connect(btnPrint, &TExplorerButton::clicked, this, [this] { btnPrintClick(btnPrint); });
-    connect(mnuPopPrint, &QAction::triggered, this, [this] { btnPrintClick(mnuPopPrint); });
-    connect(edtTerm, &TFnpNumericEdit::OnInvalidEntry, this, &TfrmMain::edtTermInvalidEntry);
+            edge([this] { CalculatePaymentTable(grdPayment); }));
+    connect(rgCalculate, &TRadioGroup::clicked, this,
+            edge([this] { rgCalculateClick(rgCalculate); }));
+    connect(btnExit, &TExplorerButton::clicked, this, edge([this] { btnExitClick(btnExit); }));
+    connect(mnuPopExit, &QAction::triggered, this, edge([this] { btnExitClick(mnuPopExit); }));
+    connect(btnHelp, &TExplorerButton::clicked, this, edge([this] { btnHelpClick(btnHelp); }));
+    connect(lblTitle, &TLabel::clicked, this, edge([this] { btnHelpClick(lblTitle); }));
+    connect(mnuPopAbout, &QAction::triggered, this, edge([this] { btnHelpClick(mnuPopAbout); }));
+    connect(btnPrint, &TExplorerButton::clicked, this, edge([this] { btnPrintClick(btnPrint); }));
+    connect(mnuPopPrint, &QAction::triggered, this, edge([this] { btnPrintClick(mnuPopPrint); }));
+    connect(edtTerm, &TFnpNumericEdit::OnInvalidEntry, this,
+            edge([this](QObject* sender) { edtTermInvalidEntry(sender); }));
     connect(btnDisclaim, &TExplorerButton::clicked, this,
-            [this] { btnDisclaimClick(btnDisclaim); });
-    connect(btnAgree, &TExplorerButton::clicked, this, [this] { btnAgreeClick(btnAgree); });
+            edge([this] { btnDisclaimClick(btnDisclaim); }));
+    connect(btnAgree, &TExplorerButton::clicked, this, edge([this] { btnAgreeClick(btnAgree); }));
 }
 
 void TfrmMain::FormCreate(QObject*) {
@@ -147,7 +153,8 @@ void TfrmMain::CalculatePaymentTable(QObject*) {
     tellarby::CalculateSpreadTable(static_cast<tellarby::CalcMode>(FCalcMode), inputs, cells,
                                    FSettings);
     markCentre(*grdPayment);
-    btnPrint->setEnabled(true);
+    // While the disclaimer is up the button stays off; I Agree turns it on.
+    if (pnlDisclaim->isHidden()) btnPrint->setEnabled(true);
     GridCalculated = 1;
     mnuPopPrint->setEnabled(true);
 }

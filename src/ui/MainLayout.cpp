@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "calc/Maker.h"
 #include "controls/FnpNumericEdit.h"
@@ -52,8 +54,37 @@ QPalette windowPalette() {
     return palette;
 }
 
-QFrame* panel(QWidget* parent, const char* name, const QRect& bounds) {
-    auto* frame = new QFrame(parent);
+// A raised panel that shows a dotted focus mark inside its edge while it
+// holds the keyboard focus, as a Tab stop must.
+class FocusPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        // The panel takes the focus only from the keyboard.
+        mark.state |= QStyle::State_KeyboardFocusChange;
+        mark.rect = contentsRect().adjusted(1, 1, -1, -1);
+        mark.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QFrame::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QFrame::focusOutEvent(event);
+        update();
+    }
+};
+
+QFrame* panel(QWidget* parent, const char* name, const QRect& bounds, bool tabStop = false) {
+    auto* frame = tabStop ? new FocusPanel(parent) : new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
@@ -128,6 +159,8 @@ void TfrmMain::createUi() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(kClientSize);
+    // Smaller, the header's buttons and the grid's columns would be cut off.
+    setMinimumSize(kClientSize);
     setPalette(windowPalette());
     setAutoFillBackground(true);
     QFont system(QStringLiteral("System"));
@@ -158,9 +191,11 @@ void TfrmMain::createPopupMenu() {
 }
 
 void TfrmMain::createInputPanel() {
-    Panel1 = panel(this, "Panel1", QRect(0, kHeaderHeight, kClientSize.width(), kInputHeight));
+    Panel1 =
+        panel(this, "Panel1", QRect(0, kHeaderHeight, kClientSize.width(), kInputHeight), true);
     // A Tab stop of its own, ahead of everything inside it.
     Panel1->setFocusPolicy(Qt::TabFocus);
+    Panel1->setAccessibleName(QStringLiteral("Loan figures"));
     tellarby::setPopupMenu(Panel1, mnuPop);
 
     rgInterest = radioGroup(

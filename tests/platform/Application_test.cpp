@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -49,19 +50,87 @@ protected:
     std::vector<Caught> caught;
 };
 
-TEST_F(ApplicationTest, ExceptionFromAClickReachesTheHandlerAndTheProgramGoesOn) {
+// A field whose exit fails, caught at the edge of its focus-out handler as
+// the program's entry fields do.
+class FailingExit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int exits = 0;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        tellarby::atEdge([this] {
+            ++exits;
+            throw tellarby::EConvertError("'x' is not valid");
+        });
+    }
+};
+
+TEST_F(ApplicationTest, FailuresCaughtAtTheEdgeReachTheHandlerButNeverNotify) {
+    const int lastResort = Application::instance()->lastResortCatches();
     int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, button, [&] {
-        ++clicks;
-        throw tellarby::EZeroDivide();
-    });
+    QObject::connect(button, &QPushButton::clicked, button, tellarby::edge([&](bool checked) {
+                         EXPECT_FALSE(checked);  // the signal's argument arrives
+                         ++clicks;
+                         throw tellarby::EZeroDivide();
+                     }));
     QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QObject::disconnect(button, nullptr, nullptr, nullptr);
+    QObject::connect(button, &QPushButton::clicked, button, tellarby::edge([] { throw 42; }));
     QTest::mouseClick(button, Qt::LeftButton);
 
+    // Leaving a field with Tab: the failure comes from the focus-out event
+    // that the key press causes, and the focus still moves on.
+    auto* field = new FailingExit(&window);
+    window.layout()->addWidget(field);
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Tab);
+
     EXPECT_EQ(clicks, 2);
-    ASSERT_EQ(caught.size(), 2u);
+    EXPECT_EQ(field->exits, 1);
+    EXPECT_FALSE(field->hasFocus());
+    ASSERT_EQ(caught.size(), 4u);
     EXPECT_EQ(caught[0].sender, Application::instance());
     EXPECT_EQ(caught[0].type, typeid(tellarby::EZeroDivide).name());
+    EXPECT_EQ(caught[1].type, typeid(tellarby::EZeroDivide).name());
+    EXPECT_EQ(caught[2].type, typeid(tellarby::Exception).name());
+    EXPECT_EQ(caught[3].type, typeid(tellarby::EConvertError).name());
+    EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort);
+}
+
+// notify() stays as the last resort for a handler that does not catch: the
+// failure still reaches the handler as an exception, is counted, and the
+// program goes on. (Sent to a plain object, so that no event delivery of
+// Qt's own is cut short on the way.)
+class Throwing : public QObject {
+public:
+    std::function<void()> raise;
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) raise();
+        return QObject::event(event);
+    }
+};
+
+TEST_F(ApplicationTest, WhatEscapesAHandlerIsCaughtAndCountedAsTheLastResort) {
+    Application* app = Application::instance();
+    const int lastResort = app->lastResortCatches();
+    Throwing receiver;
+    QEvent event(QEvent::User);
+    receiver.raise = [] { throw tellarby::EZeroDivide(); };
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+    receiver.raise = [] { throw 42; };
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+
+    ASSERT_EQ(caught.size(), 2u);
+    EXPECT_EQ(caught[0].sender, app);
+    EXPECT_EQ(caught[0].type, typeid(tellarby::EZeroDivide).name());
+    // A foreign exception arrives as an exception.
+    EXPECT_EQ(caught[1].type, typeid(tellarby::Exception).name());
+    EXPECT_EQ(app->lastResortCatches(), lastResort + 2);
 }
 
 TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandler) {
@@ -74,6 +143,7 @@ TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandle
             return false;
         }
     } leaving;
+    const int lastResort = Application::instance()->lastResortCatches();
     first->setFocus();
     ASSERT_TRUE(first->hasFocus());
     first->installEventFilter(&leaving);
@@ -83,19 +153,14 @@ TEST_F(ApplicationTest, ExceptionFromAFocusChangeInsideAKeyPressReachesTheHandle
     ASSERT_EQ(caught.size(), 1u);
     EXPECT_EQ(caught[0].type, typeid(tellarby::EConvertError).name());
     EXPECT_TRUE(second->hasFocus());
-}
-
-TEST_F(ApplicationTest, ForeignExceptionsArriveAsExceptions) {
-    QObject::connect(button, &QPushButton::clicked, button, [] { throw 42; });
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(caught.size(), 1u);
-    EXPECT_EQ(caught[0].type, typeid(tellarby::Exception).name());
+    EXPECT_EQ(Application::instance()->lastResortCatches(), lastResort + 1);
 }
 
 TEST_F(ApplicationTest, AFailingHandlerDoesNotEndTheProgram) {
     Application::instance()->setOnException(
         [](QObject*, const std::exception&) { throw std::runtime_error("again"); });
-    QObject::connect(button, &QPushButton::clicked, button, [] { throw tellarby::EOverflow(); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     tellarby::edge([] { throw tellarby::EOverflow(); }));
     QTest::mouseClick(button, Qt::LeftButton);
     // Still dispatching: a second click is handled normally.
     bool clicked = false;
@@ -109,9 +174,9 @@ TEST_F(ApplicationTest, AFailingHandlerDoesNotEndTheProgram) {
 TEST_F(ApplicationTest, WithoutAHandlerTheExceptionsOwnTextIsShown) {
     Application::instance()->setOnException(nullptr);
     MessageRecorder recorder;
-    QObject::connect(button, &QPushButton::clicked, button, [] {
-        throw tellarby::EConvertError("'abc' is not a valid floating point value");
-    });
+    QObject::connect(button, &QPushButton::clicked, button, tellarby::edge([] {
+                         throw tellarby::EConvertError("'abc' is not a valid floating point value");
+                     }));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(recorder.messages, QStringList{"'abc' is not a valid floating point value"});
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -82,6 +85,58 @@ TEST_F(RadioGroupTest, ArrowKeysMoveTheChoiceAndWrap) {
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
     EXPECT_TRUE(group->button(0)->hasFocus());
+}
+
+// What a screen reader is told: radio buttons, each with its text as name
+// and its checked state, inside the named group.
+TEST_F(RadioGroupTest, ItemsAreAnnouncedAsRadioButtonsOfTheNamedGroup) {
+    group->setAccessibleName("Increment Loan Amounts By");
+    QTest::mouseClick(group->button(7), Qt::LeftButton);
+    const QStringList texts = group->items();
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group->button(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::RadioButton);
+        EXPECT_EQ(item->text(QAccessible::Name), texts[i].trimmed());
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_EQ(bool(item->state().checked), i == 7);
+        QAccessibleInterface* parent = item->parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->role(), QAccessible::Grouping);
+        EXPECT_EQ(parent->text(QAccessible::Name), "Increment Loan Amounts By");
+    }
+    // Nothing chosen clears every item, exclusive or not.
+    group->setItemIndex(-1);
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(group->button(i)->isChecked()) << "item " << i;
+}
+
+// Each item's text ends well before the next column's circle, so that it
+// reads as belonging to its own.
+TEST_F(RadioGroupTest, EachTextStaysClearOfTheNextColumnsCircle) {
+    QFont arial("Arial");  // as the window's groups are set
+    arial.setPixelSize(11);
+    group->setFont(arial);
+    for (const int width : {159, 240}) {
+        SCOPED_TRACE(width);
+        group->resize(width, 66);
+        for (int i = 0; i < 6; ++i) {
+            QRadioButton* item = group->button(i);
+            QRadioButton* next = group->button(i + 3);
+            // Where the item's text ends, as the style draws it.
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            const QRect contents =
+                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+            const int textRight =
+                item->x() + contents.left() + item->fontMetrics().horizontalAdvance(item->text());
+            EXPECT_LE(textRight, item->geometry().right() + 1) << "item " << i << " is cut off";
+            // At least as much room after the text as between a circle and
+            // its own text.
+            EXPECT_GE(next->x() - textRight, 4) << "item " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -296,8 +296,11 @@ TEST_F(PreviewWindow, APrintFailureReachesTheApplicationHandlerAndKeepsTheWindow
             << "the cursor is restored before the error is told";
     });
     goToPage(2);
+    const int lastResort = tellarby::Application::instance()->lastResortCatches();
     QTest::mouseClick(window.bbPrint, Qt::LeftButton);
     EXPECT_FALSE(caught.empty()) << "no printer is configured: printing must fail";
+    EXPECT_EQ(tellarby::Application::instance()->lastResortCatches(), lastResort)
+        << "the failure is caught at the Print button's handler, not in notify";
     EXPECT_FALSE(arithmetic) << "the generic message, not the arithmetic one";
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QRPrinter->PageCount(), 3);
@@ -336,5 +339,30 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PanelAtTheRightStartsAtTheCorner", QRect(0, 0, 1200, 1024), false},
         PlacementCase{"NoPanelMaximises", QRect(0, 0, 1280, 1024), true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// At the smallest size the window allows, every toolbar button shows whole
+// and none covers another, with Print and Close still at the right end.
+TEST_F(PreviewWindow, AtItsMinimumSizeNoToolbarButtonIsCoveredOrCutOff) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1, 1);
+    QTest::qWait(0);
+    ASSERT_EQ(window.size(), window.minimumSize());
+    window.FormActivate();  // placed again, as on the next activation
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1, 1);
+    QTest::qWait(0);
+    const QList<TExplorerButton*> buttons = {window.bbZoomOut, window.bbZoomW, window.bbZoomIn,
+                                             window.bbPrint, window.bbClose};
+    for (int i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->objectName().toStdString());
+        EXPECT_TRUE(window.Panel1->rect().contains(buttons[i]->geometry()));
+        for (int j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                << buttons[j]->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(window.bbClose->x(), window.frameGeometry().width() - 76);
+    EXPECT_GT(window.QRPreview1->height(), 100);
+}
 
 }  // namespace

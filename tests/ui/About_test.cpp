@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -148,10 +149,34 @@ TEST_F(AboutRequestTest, LinksOpenTheMakersAddressesAndCopyTheirCaptions) {
     EXPECT_EQ(copied, "www.brindlemoor.example");
 }
 
-TEST_F(AboutRequestTest, EscapeDoesNotCloseTheBox) {
+// Keys a keyboard-only user tries: only Escape closes the box, and as the
+// Close button does (the request returns and the box is destroyed).
+TEST_F(AboutRequestTest, EscapeClosesTheBoxAsItsCloseButtonDoes) {
+    QPointer<TAboutBox> shown;
+    bool closed = false;
+    QTimer::singleShot(0, &mainWindow_, [&] {
+        shown = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space}) {
+            QTest::keyClick(shown, key);
+            EXPECT_TRUE(shown->isVisible()) << "closed by key " << key;
+        }
+        QTest::keyClick(shown, Qt::Key_Escape);
+        closed = !shown || !shown->isVisible();
+        // Only if Escape failed: end the modal loop so the test goes on.
+        if (shown && shown->isVisible()) shown->BtnCloseClick();
+    });
+    showAboutBoxFor(&mainWindow_);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(shown.isNull()) << "the box outlived its request";
+}
+
+TEST_F(AboutRequestTest, TheCloseButtonIsNamedForScreenReaders) {
     request([&](TAboutBox& box) {
-        QTest::keyClick(&box, Qt::Key_Escape);
-        EXPECT_TRUE(box.isVisible());
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(box.BtnClose);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), "Close");
     });
 }
 

@@ -1,6 +1,8 @@
 // What a screen reader is told about the main window's controls, read the
 // way assistive tools read it: through the accessibility interfaces.
 #include <QAccessible>
+#include <QLabel>
+#include <QRadioButton>
 #include <functional>
 
 #include "platform/ExplorerButton.h"
@@ -180,6 +182,62 @@ TEST_F(MainWindowTest, TheGridIsATableOfItsCells) {
     chooseMode(2);
     EXPECT_EQ(cells->cellAt(6, 4)->text(QAccessible::Name), grid->cell(4, 6).trimmed());
     EXPECT_EQ(cells->cellAt(6, 4)->text(QAccessible::Name), "8.750%");
+}
+
+// A caption as a reader should hear it: no accelerator marks, no blanks
+// around it.
+QString spoken(QString caption) {
+    caption.remove(u'&');
+    return caption.trimmed();
+}
+
+// Every control with a caption is named by it; icon-only buttons by their
+// tooltips; each increment item is a radio button of its named group.
+TEST_F(MainWindowTest, EveryControlIsNamedByItsCaption) {
+    TfrmMain& w = *frmMain;
+    click(w.btnDisclaim);  // so that the notice's controls are in the tree too
+    int checked = 0, radios = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::Table) return;
+        QObject* object = node->object();
+        const QString name = node->text(QAccessible::Name);
+        if (auto* button = qobject_cast<TExplorerButton*>(object)) {
+            const QString caption = button->text().isEmpty() ? QString() : spoken(button->text());
+            const bool iconOnly = button->options() & TExplorerButton::boIconOnly;
+            EXPECT_EQ(name, iconOnly ? button->toolTip() : caption)
+                << button->objectName().toStdString();
+            ++checked;
+        } else if (auto* item = qobject_cast<QRadioButton*>(object)) {
+            EXPECT_EQ(node->role(), QAccessible::RadioButton);
+            EXPECT_EQ(name, spoken(item->text()));
+            EXPECT_EQ(bool(node->state().checked), item->isChecked());
+            EXPECT_FALSE(node->parent()->text(QAccessible::Name).isEmpty());
+            ++checked;
+            ++radios;
+        } else if (auto* label = qobject_cast<QLabel*>(object)) {
+            EXPECT_EQ(name, spoken(label->text())) << label->objectName().toStdString();
+            ++checked;
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface* child = node->child(i)) walk(child);
+        }
+    };
+    walk(accessible(&w));
+    // The mode choice's 3 and at least the visible increment groups' 18 items.
+    EXPECT_GE(radios, 3 + 9 + 9);
+    EXPECT_GE(checked, 21 + 5 + 10);
+    EXPECT_EQ(nameOf(w.Panel1), "Loan figures");
+}
+
+// The input panel is a Tab stop of its own, and shows it has the focus.
+TEST_F(MainWindowTest, TheInputPanelShowsAFocusMark) {
+    TfrmMain& w = *frmMain;
+    focusAwayFromFields();
+    const QImage without = w.Panel1->grab().toImage();
+    w.Panel1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w.Panel1->hasFocus());
+    const QImage with = w.Panel1->grab().toImage();
+    EXPECT_NE(with, without);
 }
 
 }  // namespace

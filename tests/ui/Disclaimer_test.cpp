@@ -238,4 +238,41 @@ TEST_F(DisclaimerTest, WhileShownTheMenusAboutAndExitStillWork) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// Leaving a covered entry field still computes, also through a failure's
+// recovery, but Print Preview stays off until I Agree.
+struct CoveredExit {
+    const char* name;
+    bool tableFirst;
+    double rate;  // -1300 makes the table fail and recover
+};
+
+class DisclaimerPrintTest : public DisclaimerTest,
+                            public ::testing::WithParamInterface<CoveredExit> {};
+
+TEST_P(DisclaimerPrintTest, LeavingACoveredFieldKeepsPrintPreviewOffUntilIAgree) {
+    TfrmMain& w = *frmMain;
+    if (GetParam().tableFirst) leave(w.edtLoan);
+    w.edtInterest->setFocus();
+    click(w.btnDisclaim);
+    ASSERT_TRUE(w.edtInterest->hasFocus());
+    w.edtInterest->SetValue(GetParam().rate);
+    QTest::keyClick(w.edtInterest, Qt::Key_Tab);
+
+    // A table, not the placeholders: the figures were computed.
+    EXPECT_NE(gridTexts().cells, placeholderTable(CalcMode::Payments).cells);
+    EXPECT_FALSE(w.grdPayment->cell(4, 6).isEmpty());
+    EXPECT_EQ(GridCalculated, 1);
+    EXPECT_FALSE(w.btnPrint->isEnabled());
+    EXPECT_TRUE(w.pnlDisclaim->isVisible());
+
+    click(w.btnAgree);
+    EXPECT_TRUE(w.btnPrint->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisclaimerPrintTest,
+                         ::testing::Values(CoveredExit{"FirstTable", false, 8.75},
+                                           CoveredExit{"LaterTable", true, 8.75},
+                                           CoveredExit{"RecoveredTable", true, -1300}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

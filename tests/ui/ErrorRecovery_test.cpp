@@ -212,12 +212,12 @@ TEST_P(FailureClassTest, OnlyTheArithmeticFamilyResetsTheFigures) {
     w.edtLoan->SetValue(42000);
     focusAwayFromFields();
     w.grdPayment->setCell(2, 2, "stale");
-    // Raised from a handler of a real event: a timer's.
+    // Raised from a handler of a real event, a timer's, caught at its edge.
     bool raised = false;
-    QTimer::singleShot(0, &w, [&raised] {
-        raised = true;
-        GetParam().raise();
-    });
+    QTimer::singleShot(0, &w, tellarby::edge([&raised] {
+                           raised = true;
+                           GetParam().raise();
+                       }));
     ASSERT_TRUE(QTest::qWaitFor([&raised] { return raised; }));
 
     if (GetParam().arithmetic) {

@@ -12,6 +12,7 @@
 #include "calc/GridPlaceholders.h"
 #include "calc/SpreadTable.h"
 #include "controls/FnpNumericEdit.h"
+#include "platform/Application.h"
 #include "platform/MessageRecorder.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringAlignGrid.h"
@@ -65,12 +66,21 @@ inline tellarby::GridTexts placeholderTable(tellarby::CalcMode mode) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        app_ = tellarby::Application::instance();
+        ASSERT_NE(app_, nullptr);
+        lastResortBefore_ = app_->lastResortCatches();
         tellarby::createWindows();
         frmMain->show();
         frmMain->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
     }
-    void TearDown() override { tellarby::destroyWindows(); }
+    void TearDown() override {
+        tellarby::destroyWindows();
+        // Every failure of the window's handlers, the known ones included,
+        // is caught at the handler's edge: none unwinds through Qt.
+        EXPECT_EQ(app_->lastResortCatches(), lastResortBefore_)
+            << "an exception reached Application::notify";
+    }
 
     static void click(QWidget* widget, QPoint at = {}) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
@@ -88,4 +98,8 @@ protected:
     }
 
     MessageRecorder messages;
+
+private:
+    tellarby::Application* app_ = nullptr;
+    int lastResortBefore_ = 0;
 };

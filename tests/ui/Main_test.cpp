@@ -86,6 +86,33 @@ TEST_F(MainWindowTest, WindowIsCentredSizeableAndHasNoMaximiseBox) {
     EXPECT_EQ(frmMain->grdPayment->geometry(), QRect(0, 129, 700, 257));
 }
 
+// Shrunk as far as it goes, the window still shows every control whole and
+// none over another.
+TEST_F(MainWindowTest, AtItsMinimumSizeNothingIsCutOffOrOverlaps) {
+    frmMain->resize(1, 1);
+    QTest::qWait(0);
+    ASSERT_EQ(frmMain->size(), QSize(564, 385));
+    const QRect client = frmMain->rect();
+    for (QWidget* region :
+         {static_cast<QWidget*>(frmMain->Panel2), static_cast<QWidget*>(frmMain->Panel1)}) {
+        EXPECT_TRUE(client.contains(region->geometry())) << region->objectName().toStdString();
+        std::vector<QWidget*> shown;
+        for (QWidget* control : region->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden() || control == frmMain->pnlDisclaim) continue;
+            EXPECT_TRUE(region->rect().contains(control->geometry()))
+                << control->objectName().toStdString();
+            for (QWidget* other : shown) {
+                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                    << control->objectName().toStdString() << " "
+                    << other->objectName().toStdString();
+            }
+            shown.push_back(control);
+        }
+    }
+    // All eight columns of the grid.
+    EXPECT_GE(frmMain->grdPayment->width(), 8 * 69);
+}
+
 struct Place {
     const char* name;
     QRect bounds;

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
 #include "platform/RadioGroup.h"
+#include "print/Preview.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
@@ -56,6 +58,18 @@ int main(int argc, char** argv) {
     }
     QTest::mouseClick(frmMain->btnDisclaim, Qt::LeftButton);
     ok = save(frmMain, folder, QStringLiteral("main-disclaimer")) && ok;
+    QTest::mouseClick(frmMain->btnAgree, Qt::LeftButton);
+
+    // Both windows shrunk as far as they go.
+    frmMain->resize(1, 1);
+    ok = save(frmMain, folder, QStringLiteral("main-minimum")) && ok;
+    QTimer::singleShot(0, frmMain, [&] {
+        FmPreview->setWindowState(Qt::WindowNoState);
+        FmPreview->resize(1, 1);
+        ok = save(FmPreview, folder, QStringLiteral("preview-minimum")) && ok;
+        FmPreview->bbCloseClick();
+    });
+    frmMain->btnPrintClick();
     tellarby::destroyWindows();
     return ok ? 0 : 1;
 }
