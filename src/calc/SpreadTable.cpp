@@ -85,6 +85,12 @@ std::string text(Real48 value, const Format& f, const RegionalSettings& settings
            f.suffix;
 }
 
+// A rate exists only for a loan and a payment of the same sign, neither zero.
+bool rateExists(Real48 loan, Real48 payment) {
+    const long double l = loan.load(), p = payment.load();
+    return l != 0.0L && p != 0.0L && (l > 0.0L) == (p > 0.0L);
+}
+
 }  // namespace
 
 int termMonths(double years, const RegionalSettings& settings) {
@@ -184,6 +190,13 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
                                    ? Real48::store(ext::mul(columns[c].load(), kOneTwelveHundredth))
                                    : Real48();
         for (int r = 0; r < kRows; ++r) {
+            // A neighbour of the user's figures for which no rate exists is
+            // not worth failing the table for; the centre itself still fails.
+            if (mode == CalcMode::Rates && !(c + 1 == kCentreColumn && r + 1 == kCentreRow) &&
+                !rateExists(rows[r], columns[c])) {
+                sink.setCell(c + 1, r + 1, kNoRateText);
+                continue;
+            }
             Real48 cell;
             switch (mode) {
                 case CalcMode::Payments:
