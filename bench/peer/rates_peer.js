@@ -1,6 +1,8 @@
-// The default Rates table's 77 cells solved by tvm-financejs, timed the way
-// bench/SpreadTable_bench times the table: many rounds, the best of several
-// batches. Prints one line, "peer_rates_us <microseconds per 77 cells>".
+// The default Rates table's 77 cells solved by tvm-financejs: RATE(360,
+// −payment, loan) for loans 95,000…105,000 by 1,000 and payments
+// 561.70…1,011.70 by 75. Timed in batches after a warm-up; prints the best
+// batch's time per 77 cells as JSON: {"cpu_us": …, "real_us": …} (CPU time
+// of the process, and elapsed time).
 "use strict";
 
 const Finance = require("tvm-financejs");
@@ -20,10 +22,10 @@ function table() {
   return sum;
 }
 
-// The same figures as the C++ table shows them, as a check that the peer
-// really solves the table: the corner cell is 5.871 % a year.
+// The peer must really solve the table: its corner cell is 5.871 % a year,
+// as Tellarby's.
 const corner = finance.RATE(months, -payments[0], loans[0]) * 1200;
-if (Math.abs(corner - 5.871) > 0.0005) {
+if (!(Math.abs(corner - 5.871) < 0.0005)) {
   console.error(`peer: unexpected corner rate ${corner}`);
   process.exit(1);
 }
@@ -31,13 +33,17 @@ if (Math.abs(corner - 5.871) > 0.0005) {
 const rounds = Number(process.env.PEER_ROUNDS || 2000);
 const batches = Number(process.env.PEER_BATCHES || 7);
 let sink = 0;
-for (let i = 0; i < rounds; ++i) sink += table();  // warm up the JIT
-let best = Infinity;
+for (let i = 0; i < rounds; ++i) sink += table();  // let the JIT settle
+let bestCpu = Infinity;
+let bestReal = Infinity;
 for (let b = 0; b < batches; ++b) {
+  const cpu = process.cpuUsage();
   const start = process.hrtime.bigint();
   for (let i = 0; i < rounds; ++i) sink += table();
-  const elapsed = Number(process.hrtime.bigint() - start) / 1000 / rounds;
-  best = Math.min(best, elapsed);
+  const real = Number(process.hrtime.bigint() - start) / 1000 / rounds;
+  const used = process.cpuUsage(cpu);
+  bestCpu = Math.min(bestCpu, (used.user + used.system) / rounds);
+  bestReal = Math.min(bestReal, real);
 }
 if (!Number.isFinite(sink)) process.exit(1);
-console.log(`peer_rates_us ${best.toFixed(2)}`);
+console.log(JSON.stringify({ cpu_us: bestCpu, real_us: bestReal }));
