@@ -81,8 +81,10 @@ constexpr ModeLayout kLayouts[] = {
 };
 
 std::string text(Real48 value, const Format& f, const RegionalSettings& settings) {
-    return f.prefix + NumberToText(value.load(), f.style, f.precision, f.digits, settings) +
-           f.suffix;
+    std::string out = NumberToText(value.load(), f.style, f.precision, f.digits, settings);
+    out.insert(0, f.prefix);
+    out += f.suffix;
+    return out;
 }
 
 // A rate exists only for a loan and a payment of the same sign, neither zero.
