@@ -2,6 +2,7 @@
 // negative payment column): the table is complete with "n/a" in those cells,
 // no message, and the user's figures stay as typed.
 #include "platform/ExplorerButton.h"
+#include "platform/locale/RegionalSettingsReader.h"
 #include "ui/MainWindowFixture.h"
 
 using tellarby::CalcMode;
@@ -23,15 +24,19 @@ TEST_F(MainWindowTest, RatesTableWithoutSomeRatesKeepsTheFiguresAndShowsNotAppli
     leave(w.edtPayment);  // payments 200 − 3 × 75 = −25 … 425
 
     EXPECT_TRUE(messages.messages.isEmpty());
-    EXPECT_EQ(w.edtLoan->text(), "10000.00");
-    EXPECT_EQ(w.edtTerm->text(), "5");
-    EXPECT_EQ(w.edtPayment->text(), "200.00");
+    EXPECT_EQ(w.edtLoan->Value(), 10000);
+    EXPECT_EQ(w.edtTerm->Value(), 5);
+    EXPECT_EQ(w.edtPayment->Value(), 200);
 
-    Figures f;
-    f.loan = 10000;
-    f.years = 5;
-    f.payment = 200;
-    const tellarby::GridTexts expected = coreTable(CalcMode::Rates, f);
+    // The table the core computes for these figures, in the money format the
+    // window reads from the locale (whatever the machine's is).
+    tellarby::SpreadFigures f;
+    f.loanValue = 10000;
+    f.yearsValue = 5;
+    f.paymentValue = 200;
+    tellarby::GridTexts expected;
+    tellarby::CalculateSpreadTable(CalcMode::Rates, f, expected, tellarby::readRegionalSettings());
+    expected.cells[0][0] = std::string(tellarby::placeholdersFor(CalcMode::Rates).corner);
     EXPECT_EQ(gridTexts().cells, expected.cells);
     for (int row = 1; row <= 11; ++row) EXPECT_EQ(w.grdPayment->cell(1, row), "n/a") << row;
     EXPECT_EQ(w.grdPayment->cell(2, 1), QString::fromStdString(expected.cells[1][2]));
