@@ -267,9 +267,10 @@ Real48 CalcIR(Real48 P, Real48 Q, Real48 A, std::int32_t n) {
 
     // A rate above −100 % a month exists only for a loan and payment of the
     // same sign (the annuity factor is positive) and at least one period.
-    // Then it is solved for exactly; the classic fixed-point iteration's
-    // iterates would all be positive there, so it could raise nothing and
-    // only gave a start.
+    // Then it is solved for directly. The classic fixed-point iteration's
+    // iterates would all be positive there: the one failure it could raise,
+    // an iterate beyond the 6-byte range, comes only where the rate's own
+    // store overflows too, and otherwise it only gave the solve a start.
     if (loan != 0.0L && pmt != 0.0L && (loan > 0.0L) == (pmt > 0.0L) && periods >= 1.0L) {
         const long double monthly = monthlyRate(loan, pmt, periods);
         return Real48::store(mul(mul(monthly, 1200000.0L), kMilli));
