@@ -1,5 +1,9 @@
 // Whole tables, texts included, as one recalculation of the window does.
+// scripts/bench runs these beside the tvm-financejs peer (bench/peer/).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "calc/GridPlaceholders.h"
 #include "calc/SpreadTable.h"
@@ -23,21 +27,39 @@ void PaymentsTable(benchmark::State& state) {
 void LoansTable(benchmark::State& state) {
     table(state, CalcMode::Loans, {});
 }
+// The default Rates table: loans 95,000…105,000, payments 561.70…1,011.70.
 void RatesTable(benchmark::State& state) {
     table(state, CalcMode::Rates, {});
 }
-// A one-year term with payments near 8.75 % of the loan: the iteration
-// never settles and every cell runs all its updates before the solve.
+// A one-year term with payments near 8.75 % of the loan: rates near zero
+// a month over few periods, where the fixed-point iteration never settled.
 void WorstRatesTable(benchmark::State& state) {
     SpreadFigures f;
     f.yearsValue = 1;
     f.paymentValue = 8750;
     table(state, CalcMode::Rates, f);
 }
+// A table with a column of "n/a" cells (payments −25…425 around a loan of 10,000).
+void RatesTableWithoutSomeRates(benchmark::State& state) {
+    SpreadFigures f;
+    f.loanValue = 10000;
+    f.yearsValue = 5;
+    f.paymentValue = 200;
+    table(state, CalcMode::Rates, f);
+}
 
-BENCHMARK(PaymentsTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoansTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RatesTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WorstRatesTable)->Unit(benchmark::kMicrosecond);
+// The least of the repetitions: the figure least disturbed by other work
+// on the machine.
+double least(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
+BENCHMARK(PaymentsTable)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", least);
+BENCHMARK(LoansTable)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", least);
+BENCHMARK(RatesTable)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", least);
+BENCHMARK(WorstRatesTable)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", least);
+BENCHMARK(RatesTableWithoutSomeRates)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", least);
 
 }  // namespace

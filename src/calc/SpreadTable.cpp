@@ -81,8 +81,16 @@ constexpr ModeLayout kLayouts[] = {
 };
 
 std::string text(Real48 value, const Format& f, const RegionalSettings& settings) {
-    return f.prefix + NumberToText(value.load(), f.style, f.precision, f.digits, settings) +
-           f.suffix;
+    std::string out = NumberToText(value.load(), f.style, f.precision, f.digits, settings);
+    out.insert(0, f.prefix);
+    out += f.suffix;
+    return out;
+}
+
+// A rate exists only for a loan and a payment of the same sign, neither zero.
+bool rateExists(Real48 loan, Real48 payment) {
+    const long double l = loan.load(), p = payment.load();
+    return l != 0.0L && p != 0.0L && (l > 0.0L) == (p > 0.0L);
 }
 
 }  // namespace
@@ -184,6 +192,13 @@ void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,
                                    ? Real48::store(ext::mul(columns[c].load(), kOneTwelveHundredth))
                                    : Real48();
         for (int r = 0; r < kRows; ++r) {
+            // A neighbour of the user's figures for which no rate exists is
+            // not worth failing the table for; the centre itself still fails.
+            if (mode == CalcMode::Rates && !(c + 1 == kCentreColumn && r + 1 == kCentreRow) &&
+                !rateExists(rows[r], columns[c])) {
+                sink.setCell(c + 1, r + 1, kNoRateText);
+                continue;
+            }
             Real48 cell;
             switch (mode) {
                 case CalcMode::Payments:

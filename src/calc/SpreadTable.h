@@ -44,6 +44,9 @@ public:
     virtual void showYearsMessage(const std::string& message) = 0;
 };
 
+// What a Rates body cell shows when no rate exists for its loan and payment.
+inline constexpr const char* kNoRateText = "n/a";
+
 inline constexpr const char* kYearsMessage = "The number of years must be greater than 0.";
 
 // The step values of the three increment groups, by item index.
@@ -58,6 +61,9 @@ inline constexpr int kDefaultStepIndex = 3;
 // Fills the column headings, the row headings and the body column by
 // column, each body cell right after its formula, so a failure leaves
 // exactly the cells written before it. The corner (0, 0) is not written.
+// In Rates mode a body cell other than the centre whose loan and payment
+// are not both non-zero and of the same sign holds kNoRateText; the centre
+// cell is always computed and fails as its formula does.
 // Raises EConvertError for unreadable figures, EMathError for arithmetic
 // failures; std::out_of_range for a step index outside 0…8.
 void CalculateSpreadTable(CalcMode mode, SpreadInputs& inputs, CellSink& sink,

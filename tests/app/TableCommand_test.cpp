@@ -61,13 +61,38 @@ TEST(TableCommand, ZeroTermWarnsAndPrintsThirtyYearTable) {
 }
 
 TEST(TableCommand, ArithmeticFailureGivesMessageAndNoTable) {
-    const Outcome r = run({"--mode", "rates", "--loan", "5000"});
+    const Outcome r = run({"--mode", "rates", "--loan", "0"});
     EXPECT_EQ(1, r.code);
     EXPECT_EQ("", r.out);
     EXPECT_EQ(
         "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
         "Please try again with reasonable values.\n",
         r.err);
+}
+
+// Payments −25…425 around a loan of 10,000: the first column has no rate.
+TEST(TableCommand, RatesWithoutSomeRatesShowNotApplicableInEveryFormat) {
+    const std::vector<std::string> figures = {"--mode",  "rates", "--loan",    "10000",
+                                              "--years", "5",     "--payment", "200"};
+    auto with = [&](const char* format) {
+        std::vector<std::string> args = figures;
+        args.insert(args.end(), {"--format", format});
+        return run(args);
+    };
+    const Outcome json = with("json"), csv = with("csv"), text = with("text");
+    for (const Outcome* r : {&json, &csv, &text}) {
+        EXPECT_EQ(0, r->code);
+        EXPECT_EQ("", r->err);
+    }
+    EXPECT_NE(std::string::npos, json.out.find("[\" $5,000\", \"n/a\", \""));
+    EXPECT_NE(std::string::npos, csv.out.find("\" $5,000\",n/a,"));
+    std::istringstream lines(text.out);
+    std::string heading, firstRow, loan, cell;
+    std::getline(lines, heading);
+    std::getline(lines, firstRow);
+    std::istringstream(firstRow) >> loan >> cell;
+    EXPECT_EQ("$5,000", loan);
+    EXPECT_EQ("n/a", cell);
 }
 
 TEST(TableCommand, BadUsageNamesTheOption) {

@@ -16,7 +16,7 @@ check() {  # name, expected code, expected stdout pattern ('' for empty), comman
 check json-table 0 '[" $100,000", " 5.403%", " 6.570%", " 7.682%", " 8.750%"' --mode rates --format json
 check text-table 0 '$100,000     $733.76  $751.27  $768.91  $786.70' --mode payments
 check zero-years 0 '$697.08' --years 0
-check math-failure 1 '' --mode rates --loan 5000
+check math-failure 1 '' --mode rates --loan 0
 check bad-usage 2 '' --mode sideways
 pdf=$(mktemp --suffix=.pdf)
 check pdf-chart 0 '$1,161.70' --mode loans --pdf "$pdf"

@@ -7,6 +7,8 @@
 
 #include "calc/Exceptions.h"
 #include "calc/GridPlaceholders.h"
+#include "calc/LoanFormulas.h"
+#include "calc/NumberToText.h"
 
 namespace {
 
@@ -196,14 +198,106 @@ TEST(SpreadTable, TermMonthsOverflowRaises) {
     EXPECT_THROW(termMonths(1e-7, RegionalSettings::unitedStates()), EConvertError);
 }
 
-TEST(SpreadTable, ZeroLoanInRatesFailsAtFirstBodyCellAfterHeadings) {
+// Rates mode: a cell whose loan and payment are not both non-zero and of the
+// same sign has no rate and shows "n/a"; the rest of the table is computed.
+struct NoRateCase {
+    const char* name;
+    double loan, payment;  // the centre figures
+    int years, loanStep, paymentStep;
+    int expectedNoRate;  // how many body cells show "n/a"
+};
+
+class RatesWithoutARate : public ::testing::TestWithParam<NoRateCase> {};
+
+TEST_P(RatesWithoutARate, ShowNotApplicableAndTheRestAsComputed) {
+    const NoRateCase& c = GetParam();
     Figures f;
-    f.loanValue = 5000;  // row 1: 5000 − 5 × 1000 = 0
-    RecordingGrid grid;
-    EXPECT_THROW(CalculateSpreadTable(CalcMode::Rates, f, grid, RegionalSettings::unitedStates()),
-                 EZeroDivide);
-    EXPECT_EQ(18u, grid.order.size());  // every heading, no body cell
-    EXPECT_EQ(" $0", grid.cells[1][0]);
+    f.loanValue = c.loan;
+    f.paymentValue = c.payment;
+    f.yearsValue = c.years;
+    f.loanStep = c.loanStep;
+    f.paymentStep = c.paymentStep;
+    const double loanStep = std::stod(kLoanSteps[c.loanStep]);
+    const double paymentStep = std::stod(kPaymentSteps[c.paymentStep]);
+    const GridTexts g = compute(CalcMode::Rates, f);
+    int noRate = 0;
+    for (int col = 1; col <= 7; ++col) {
+        for (int row = 1; row <= 11; ++row) {
+            const double loan = c.loan + (row - 6) * loanStep;
+            const double payment = c.payment + (col - 4) * paymentStep;
+            const std::string& text = g.cells[row][col];
+            SCOPED_TRACE(::testing::Message() << "cell (" << col << ", " << row << ")");
+            if (loan == 0 || payment == 0 || (loan < 0) != (payment < 0)) {
+                EXPECT_EQ("n/a", text);
+                ++noRate;
+                continue;
+            }
+            const Real48 rate =
+                CalcIR(Real48::store(loan), Real48(), Real48::store(payment), 12 * c.years);
+            EXPECT_EQ(" " +
+                          NumberToText(rate.load(), FloatFormat::Fixed, 5, 3,
+                                       RegionalSettings::unitedStates()) +
+                          "%",
+                      text);
+        }
+    }
+    EXPECT_EQ(c.expectedNoRate, noRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RatesWithoutARate,
+    ::testing::Values(
+        // Row 1: 5000 − 5 × 1000 = 0.
+        NoRateCase{"NeighbourRowWithZeroLoan", 5000, 786.7, 30, 3, 3, 7},
+        // Column 1: 200 − 3 × 75 = −25 (the first payment column of a small loan).
+        NoRateCase{"NegativePaymentColumn", 10000, 200, 5, 3, 3, 11},
+        // Columns 1 and 2: −75 and 0.
+        NoRateCase{"NegativeAndZeroPaymentColumns", 10000, 150, 5, 3, 3, 22},
+        // Every loan and payment negative: every rate exists.
+        NoRateCase{"LoanAndPaymentBothNegative", -100000, -786.7, 30, 3, 3, 0},
+        // Loans −3000…8000 and payments −125…325: where both are negative a
+        // rate exists; where the signs differ or the loan is 0, none does.
+        NoRateCase{"MixedSigns", 2000, 100, 10, 3, 3, 2 * 8 + 5 * 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpreadTable, RatesBothNegativeGiveThePositiveTablesRates) {
+    Figures negative;
+    negative.loanValue = -100000;
+    negative.paymentValue = -786.7;
+    const GridTexts g = compute(CalcMode::Rates, negative);
+    const GridTexts positive = compute(CalcMode::Rates);
+    EXPECT_EQ(" 8.750%", g.cells[6][4]);
+    for (int col = 1; col <= 7; ++col)
+        for (int row = 1; row <= 11; ++row)
+            EXPECT_EQ(positive.cells[12 - row][8 - col], g.cells[row][col]);
+}
+
+// The centre is the user's own figures: without a rate the table fails there
+// as the formula does, after the headings and the cells before it.
+TEST(SpreadTable, RatesCentreWithoutARateFailsAtTheCentre) {
+    struct Case {
+        double loan, payment;
+    };
+    for (const Case c : {Case{0, 786.7}, Case{100000, -100}, Case{-100000, 786.7}}) {
+        Figures f;
+        f.loanValue = c.loan;
+        f.paymentValue = c.payment;
+        RecordingGrid grid;
+        SCOPED_TRACE(c.loan);
+        EXPECT_THROW(
+            CalculateSpreadTable(CalcMode::Rates, f, grid, RegionalSettings::unitedStates()),
+            EMathError);
+        // Headings, columns 1 to 3, then column 4 down to the row above the centre.
+        ASSERT_EQ(18u + 3 * 11 + 5, grid.order.size());
+        EXPECT_EQ(std::make_pair(4, 5), grid.order.back());
+    }
+    Figures zeroLoan;
+    zeroLoan.loanValue = 0;
+    GridTexts g;
+    EXPECT_THROW(
+        CalculateSpreadTable(CalcMode::Rates, zeroLoan, g, RegionalSettings::unitedStates()),
+        EZeroDivide);
+    EXPECT_EQ("n/a", g.cells[6][1]);  // the centre row's neighbours were written
 }
 
 TEST(SpreadTable, ExactZeroRateColumnUsesZeroRateBranch) {

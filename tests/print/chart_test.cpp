@@ -443,6 +443,19 @@ TEST_F(Chart, AModeOutsideTheThreeLeavesTitleAndHeaderAsTheyWere) {
     EXPECT_EQ(page.lines.size(), 12u);
 }
 
+// Payments −25…425 around a loan of 10,000: the first column has no rate,
+// and the chart prints "n/a" there as the grid shows it.
+TEST_F(Chart, RatesCellsWithoutARatePrintAsTheGridShowsThem) {
+    source.setMode(CalcMode::Rates);
+    source.setItemIndex(2);
+    source.figures() = EnteredFigures{10000, 5, 8.75, 200};
+    source.recompute();
+    const ChartPage page = preview().at(0);
+    ASSERT_EQ(page.lines.size(), 12u);
+    EXPECT_EQ(source.cellText(1, 1), "n/a");
+    for (int row = 0; row < 12; ++row) EXPECT_EQ(page.lines.at(row), gridRow(source, row)) << row;
+}
+
 TEST_F(Chart, ShowsTheDateAndTimeOfPreparation) {
     const QDateTime prepared(QDate(2024, 2, 29), QTime(9, 41, 7));
     TQRSysData::setClock([&] { return prepared; });

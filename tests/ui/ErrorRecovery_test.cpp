@@ -50,8 +50,8 @@ Figures figures(double loan, double years, double rate, double payment) {
 }
 
 // A rate of -1300 % a year is below -100 % a month: the logarithm of a
-// negative number. In Rates mode a loan of 5000 with steps of 1000 puts a
-// loan of 0 in the first row: a division by zero.
+// negative number. In Rates mode a loan of 0 leaves the centre cell without
+// a rate: a division by zero.
 const FailureCase kFailures[] = {
     {"Payments",
      0,
@@ -71,7 +71,7 @@ const FailureCase kFailures[] = {
      "50000.00"},
     {"Rates",
      2,
-     figures(5000, 20, 9.5, 555.55),
+     figures(0, 20, 9.5, 555.55),
      &TfrmMain::edtLoan,
      {&TfrmMain::edtTerm, &TfrmMain::edtLoan, &TfrmMain::edtPayment},
      &TfrmMain::edtLoan,
@@ -140,12 +140,12 @@ TEST_P(ArithmeticFailureTest, ShowsTheMessageOnceThenTheDefaultsAndTheirTable) {
 INSTANTIATE_TEST_SUITE_P(EachMode, ArithmeticFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, RatesModeWithALoanOf5000RecoversToTheDefaultRatesTable) {
+TEST_F(MainWindowTest, RatesModeWithALoanOf0RecoversToTheDefaultRatesTable) {
     chooseMode(2);
     TfrmMain& w = *frmMain;
     ASSERT_EQ(focused(), w.edtLoan);
-    QTest::keyClicks(w.edtLoan, "5000");
-    ASSERT_EQ(w.edtLoan->text(), "5000.00");
+    QTest::keyClicks(w.edtLoan, "0");
+    ASSERT_EQ(w.edtLoan->text(), "0.00");
     QTest::keyClick(w.edtLoan, Qt::Key_Tab);
 
     EXPECT_EQ(messages.messages, QStringList{kMathMessage});
