@@ -70,7 +70,9 @@ std::string replaceAtomically(const std::string& path, const struct stat* existi
                               std::string_view bytes) {
     const std::size_t slash = path.rfind('/');
     const std::string folderPrefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string folder = folderPrefix.empty() ? "." : folderPrefix;
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
     std::string temporary = folderPrefix + "." + path.substr(folderPrefix.size()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return cannotWrite(path, errno, "no new file can be made in '" + folder + "'");

@@ -50,7 +50,7 @@ double number(const std::string& option, const std::string& text,
         }
     }
     if (numberForm(text, ".") || numberForm(text, regionalSeparator))
-        throw UsageError{option + ": '" + text + "' is out of range"};
+        throw UsageError{option + ": '" + text + "' is out of range (too large)"};
     throw UsageError{option + ": '" + text + "' is not a number"};
 }
 
