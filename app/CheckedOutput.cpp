@@ -117,6 +117,7 @@ std::string replaceAtomically(const std::string& path, const struct stat* existi
 }  // namespace
 
 std::string writeFileAtomically(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return "cannot write: no file name";
     struct stat link;
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno != ENOENT) return cannotWrite(path, errno);
