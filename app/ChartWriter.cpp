@@ -1,8 +1,10 @@
 #include "ChartWriter.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <cstdio>
 
+#include "CheckedOutput.h"
 #include "calc/Exceptions.h"
 #include "print/ChartPdf.h"
 #include "print/PaymentChartSource.h"
@@ -55,13 +57,17 @@ std::string writeChartFile(const GridTexts& grid, const TableOptions& options,
     char name[] = "tellarby-table";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    // The chart is made in memory and then written in one checked step, so a
+    // failed write can never leave half a chart in place of a good file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     try {
-        writeChartPdf(TableSource(grid, options, settings),
-                      QString::fromStdString(options.pdfFile));
+        writeChartPdf(TableSource(grid, options, settings), &pdf);
     } catch (const Exception& e) {
         return e.message();
     }
-    return {};
+    return writeFileAtomically(options.pdfFile,
+                               std::string_view(pdf.data().constData(), pdf.data().size()));
 }
 
 }  // namespace tellarby

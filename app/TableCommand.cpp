@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "CheckedOutput.h"
 #include "ScheduleCommand.h"
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
@@ -15,12 +16,43 @@ namespace tellarby {
 
 namespace {
 
-double number(const std::string& option, const std::string& text) {
-    try {
-        return parseDisplay(text, ".");
-    } catch (const EConvertError&) {
-        throw UsageError{option + ": '" + text + "' is not a number"};
+// Whether `text` has the form of a number parseDisplay reads, whatever its size.
+bool numberForm(std::string_view text, std::string_view separator) {
+    const auto digits = [&text] {
+        std::size_t n = 0;
+        while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+        text.remove_prefix(n);
+        return n;
+    };
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    std::size_t mantissa = digits();
+    if (!separator.empty() && text.substr(0, separator.size()) == separator) {
+        text.remove_prefix(separator.size());
+        mantissa += digits();
     }
+    if (mantissa == 0) return false;
+    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+        if (digits() == 0) return false;
+    }
+    return text.empty();
+}
+
+// A figure with '.' or the regional decimal separator.
+double number(const std::string& option, const std::string& text,
+              const std::string& regionalSeparator) {
+    for (const std::string& separator : {std::string("."), regionalSeparator}) {
+        try {
+            return parseDisplay(text, separator);
+        } catch (const EConvertError&) {
+        }
+    }
+    if (numberForm(text, ".") || numberForm(text, regionalSeparator))
+        throw UsageError{option + ": '" + text + "' is out of range (too large)"};
+    throw UsageError{option + ": '" + text + "' is not a number"};
 }
 
 // A figure as its entry field would hold it: formatted with the field's
@@ -30,8 +62,8 @@ double asField(double value, int decimals) {
 }
 
 int stepIndex(const std::string& option, const std::string& text,
-              const std::array<const char*, 9>& table) {
-    const double wanted = number(option, text);
+              const std::array<const char*, 9>& table, const std::string& regionalSeparator) {
+    const double wanted = number(option, text, regionalSeparator);
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
         if (parseDisplay(table[i], ".") == wanted) return i;
     }
@@ -121,13 +153,19 @@ std::string usageText() {
            ".25)\n"
            "  --payment-step S              10, 25, 50, 75, 100, 125, 150, 175, 200 (default 75)\n"
            "  --format text|csv|json        output format (default text)\n"
-           "  --pdf FILE                    also write the payment chart to FILE as PDF\n"
+           "  --pdf FILE                    also write the payment chart to FILE as PDF; an\n"
+           "                                existing file is replaced only once the whole\n"
+           "                                chart is written\n"
            "  --schedule                    the payment schedule of one loan instead (see\n"
            "                                --schedule --help)\n"
            "  --help                        this text\n"
            "\n"
+           "Each option may be given once, as --option VALUE or --option=VALUE. Figures\n"
+           "take '.' or the regional decimal separator (\"100000,50\" where that is ','),\n"
+           "without thousands separators.\n"
            "Money follows the regional settings of LC_ALL, LC_MONETARY; LC_ALL=C gives US style.\n"
-           "Exit status: 0 table printed, 1 no valid table for these figures, 2 bad usage.\n";
+           "Exit status: 0 table printed, 1 no valid table for these figures, 2 bad usage,\n"
+           "3 the table or the chart could not be written (the reason on stderr).\n";
 }
 
 std::string modeName(CalcMode mode) {
@@ -141,8 +179,10 @@ std::string modeName(CalcMode mode) {
     }
 }
 
-TableOptions parseTableArguments(const std::vector<std::string>& args) {
+TableOptions parseTableArguments(const std::vector<std::string>& args,
+                                 const std::string& regionalSeparator) {
     TableOptions o;
+    std::vector<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i], value;
         bool inlineValue = false;
@@ -152,15 +192,21 @@ TableOptions parseTableArguments(const std::vector<std::string>& args) {
             option = option.substr(0, eq);
             inlineValue = true;
         }
-        if (option == "--help" || option == "-h") {
-            o.help = true;
-            continue;
-        }
+        if (option == "-h") option = "--help";
         static const std::vector<std::string> known = {
-            "--mode",      "--loan",      "--years",        "--rate",   "--payment",
-            "--loan-step", "--rate-step", "--payment-step", "--format", "--pdf"};
+            "--mode",      "--loan",         "--years",  "--rate", "--payment", "--loan-step",
+            "--rate-step", "--payment-step", "--format", "--pdf",  "--help"};
         if (std::find(known.begin(), known.end(), option) == known.end()) {
             throw UsageError{option + ": unknown option (see --help)"};
+        }
+        // A second value would silently win over the first: refuse it.
+        if (std::find(seen.begin(), seen.end(), option) != seen.end())
+            throw UsageError{option + ": given more than once"};
+        seen.push_back(option);
+        if (option == "--help") {
+            if (inlineValue) throw UsageError{"--help: takes no value"};
+            o.help = true;
+            continue;
         }
         if (!inlineValue) {
             if (i + 1 >= args.size()) throw UsageError{option + ": missing value"};
@@ -185,25 +231,49 @@ TableOptions parseTableArguments(const std::vector<std::string>& args) {
             else
                 throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
         } else if (option == "--loan") {
-            o.figures.loanValue = asField(number(option, value), 2);
+            o.figures.loanValue = asField(number(option, value, regionalSeparator), 2);
         } else if (option == "--years") {
-            o.figures.yearsValue = asField(number(option, value), 0);
+            o.figures.yearsValue = asField(number(option, value, regionalSeparator), 0);
         } else if (option == "--rate") {
-            o.figures.rateValue = asField(number(option, value), 3);
+            o.figures.rateValue = asField(number(option, value, regionalSeparator), 3);
         } else if (option == "--payment") {
-            o.figures.paymentValue = asField(number(option, value), 2);
+            o.figures.paymentValue = asField(number(option, value, regionalSeparator), 2);
         } else if (option == "--loan-step") {
-            o.figures.loanStep = stepIndex(option, value, kLoanSteps);
+            o.figures.loanStep = stepIndex(option, value, kLoanSteps, regionalSeparator);
         } else if (option == "--rate-step") {
-            o.figures.rateStep = stepIndex(option, value, kRateSteps);
+            o.figures.rateStep = stepIndex(option, value, kRateSteps, regionalSeparator);
         } else if (option == "--payment-step") {
-            o.figures.paymentStep = stepIndex(option, value, kPaymentSteps);
+            o.figures.paymentStep = stepIndex(option, value, kPaymentSteps, regionalSeparator);
         } else if (option == "--pdf") {
             if (value.empty()) throw UsageError{"--pdf: missing file name"};
             o.pdfFile = value;
         }
     }
     return o;
+}
+
+std::string failureFigures(CalcMode mode, const SpreadFigures& f) {
+    const auto field = [](const char* name, double value, int decimals) {
+        return std::string(name) + " " + formatDisplay(value, decimals, ".");
+    };
+    const std::string loan = field("loan", f.loanValue, 2), years = field("years", f.yearsValue, 0),
+                      rate = field("rate", f.rateValue, 3),
+                      payment = field("payment", f.paymentValue, 2),
+                      loanStep = std::string("loan step ") + kLoanSteps.at(f.loanStep),
+                      rateStep = std::string("rate step ") + kRateSteps.at(f.rateStep),
+                      paymentStep = std::string("payment step ") + kPaymentSteps.at(f.paymentStep);
+    std::string list;
+    switch (mode) {
+        case CalcMode::Loans:
+            list = payment + ", " + years + ", " + rate + "; " + paymentStep + ", " + rateStep;
+            break;
+        case CalcMode::Rates:
+            list = loan + ", " + years + ", " + payment + "; " + loanStep + ", " + paymentStep;
+            break;
+        default:
+            list = loan + ", " + years + ", " + rate + "; " + loanStep + ", " + rateStep;
+    }
+    return "(" + modeName(mode) + " mode: " + list + ")";
 }
 
 std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format) {
@@ -261,14 +331,21 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings);
     TableOptions options;
     try {
-        options = parseTableArguments(args);
+        options = parseTableArguments(args, settings.decimalSeparator);
     } catch (const UsageError& e) {
         err << "tellarby-table: " << e.message << '\n';
-        return 2;
+        return kExitUsage;
     }
+    const auto finish = [&out, &err] {
+        if (const std::string problem = flushOutput(out, "standard output"); !problem.empty()) {
+            err << "tellarby-table: " << problem << '\n';
+            return kExitOutputFailed;
+        }
+        return kExitTable;
+    };
     if (options.help) {
         out << usageText();
-        return 0;
+        return finish();
     }
     GridTexts grid;
     writePlaceholders(options.mode, grid);
@@ -277,22 +354,23 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         CalculateSpreadTable(options.mode, figures, grid, settings);
     } catch (const EMathError&) {
         for (const std::string& message : figures.messages) err << message << '\n';
-        err << plainLines(kMathErrorMessage) << '\n';
-        return 1;
+        err << plainLines(kMathErrorMessage) << '\n'
+            << failureFigures(options.mode, figures) << '\n';
+        return kExitArithmetic;
     }
     for (const std::string& message : figures.messages) err << message << '\n';
     if (!options.pdfFile.empty()) {
         if (writeChart == nullptr) {
             err << "tellarby-table: --pdf: this build cannot write charts\n";
-            return 2;
+            return kExitUsage;
         }
         if (const std::string problem = writeChart(grid, options, settings); !problem.empty()) {
             err << "tellarby-table: --pdf: " << problem << '\n';
-            return 2;
+            return kExitOutputFailed;
         }
     }
     out << renderTable(grid, options.mode, options.format);
-    return 0;
+    return finish();
 }
 
 }  // namespace tellarby

@@ -27,16 +27,30 @@ struct UsageError {
     std::string message;
 };
 
-// Raises UsageError naming the option and what it accepts.
-TableOptions parseTableArguments(const std::vector<std::string>& args);
+// Raises UsageError naming the option and what it accepts. Figures take
+// '.' or `regionalSeparator` as their decimal separator.
+TableOptions parseTableArguments(const std::vector<std::string>& args,
+                                 const std::string& regionalSeparator = ".");
 
 std::string usageText();
 std::string modeName(CalcMode mode);
 std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format);
 
-// Exit codes: 0 a table, 1 an arithmetic failure, 2 bad usage.
+// The terminal tool's exit codes.
+enum TableExitCode : int {
+    kExitTable = 0,         // the table (or --help) was written
+    kExitArithmetic = 1,    // no valid table for these figures
+    kExitUsage = 2,         // bad options
+    kExitOutputFailed = 3,  // the table or the chart could not be written
+};
+
+// "(rates mode: loan 5000.00, years 30, payment 786.70; …)": the figures an
+// arithmetic failure came from, as their fields show them.
+std::string failureFigures(CalcMode mode, const SpreadFigures& figures);
+
 // A chart is written by `writeChart` when the options ask for one; it
-// returns an error text, empty on success.
+// returns an error text, empty on success. Standard output is flushed and
+// checked before a success is returned.
 using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const RegionalSettings&);
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const RegionalSettings& settings, ChartWriter writeChart = nullptr);

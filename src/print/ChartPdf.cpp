@@ -3,7 +3,10 @@
 #include "platform/report/QuickReport.h"
 #include "print/Qrchart.h"
 
-void writeChartPdf(const PaymentChartSource& source, const QString& fileName) {
+namespace {
+
+template <typename Target>
+void writeChart(const PaymentChartSource& source, Target target) {
     TQRPaymentChart chart;
     chart.setSource(&source);
     TQRPrinter* printer = createQRPrinter();
@@ -12,5 +15,15 @@ void writeChartPdf(const PaymentChartSource& source, const QString& fileName) {
         ~Discard() { printer->clearPages(); }
     } discard{printer};
     chart.Rep->Prepare();
-    printer->writePdf(fileName);
+    printer->writePdf(target);
+}
+
+}  // namespace
+
+void writeChartPdf(const PaymentChartSource& source, const QString& fileName) {
+    writeChart(source, fileName);
+}
+
+void writeChartPdf(const PaymentChartSource& source, QIODevice* device) {
+    writeChart(source, device);
 }

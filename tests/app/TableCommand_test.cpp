@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -19,6 +20,17 @@ Outcome run(std::vector<std::string> args,
     const int code = runTableCommand(args, out, err, settings);
     return {code, out.str(), err.str()};
 }
+
+// As the regional settings reader maps de_DE.UTF-8 and fr_FR.UTF-8.
+const RegionalSettings kGerman{"€", 3, 8, ".", ","};
+const RegionalSettings kFrench{"€", 3, 8, "\u202f", ","};
+
+// Standard output on a full disk: takes nothing.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
 
 TEST(TableCommand, JsonHoldsTheGridTextsExactly) {
     const Outcome r = run({"--mode", "rates", "--format", "json"});
@@ -60,14 +72,26 @@ TEST(TableCommand, ZeroTermWarnsAndPrintsThirtyYearTable) {
     EXPECT_EQ(run({}).out, r.out);
 }
 
-TEST(TableCommand, ArithmeticFailureGivesMessageAndNoTable) {
-    const Outcome r = run({"--mode", "rates", "--loan", "0"});
-    EXPECT_EQ(1, r.code);
-    EXPECT_EQ("", r.out);
-    EXPECT_EQ(
+TEST(TableCommand, ArithmeticFailureGivesMessageThenTheModeAndFigures) {
+    const std::string message =
         "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
-        "Please try again with reasonable values.\n",
-        r.err);
+        "Please try again with reasonable values.\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--mode", "rates", "--loan", "5000"},
+         "(rates mode: loan 5000.00, years 30, payment 786.70; loan step 1000, payment step 75)"},
+        {{"--rate", "-1200", "--rate-step", "1.0"},
+         "(payments mode: loan 100000.00, years 30, rate -1200.000; loan step 1000, rate step "
+         "1.0)"},
+        {{"--mode", "loans", "--rate", "1e6", "--payment-step", "200", "--years", "2"},
+         "(loans mode: payment 786.70, years 2, rate 1000000.000; payment step 200, rate step "
+         ".25)"}};
+    for (const auto& [args, figures] : cases) {
+        SCOPED_TRACE(figures);
+        const Outcome r = run(args);
+        EXPECT_EQ(kExitArithmetic, r.code);
+        EXPECT_EQ("", r.out);
+        EXPECT_EQ(message + figures + "\n", r.err);
+    }
 }
 
 // Payments −25…425 around a loan of 10,000: the first column has no rate.
@@ -103,11 +127,25 @@ TEST(TableCommand, BadUsageNamesTheOption) {
         {{"--rate-step", ".3"}, "--rate-step: '.3' is not one of .10, .125"},
         {{"--mode", "leases"}, "--mode: 'leases' is not one of payments, loans, rates"},
         {{"--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
-        {{"--years", "nan"}, "--years: 'nan' is not a number"}};
+        {{"--years", "nan"}, "--years: 'nan' is not a number"},
+        {{"--loan", "1e999"}, "--loan: '1e999' is out of range (too large)"},
+        {{"--payment", "-" + std::string(400, '9') + ".5"}, "--payment: '-999"},
+        {{"--rate", "1e-999"}, ""},  // rounds to zero: a table
+        {{"--years", "3", "--years=4"}, "--years: given more than once"},
+        {{"--format=csv", "--format=csv"}, "--format: given more than once"},
+        {{"-h", "--help"}, "--help: given more than once"},
+        {{"--help=yes"}, "--help: takes no value"},
+        {{"--help="}, "--help: takes no value"},
+        {{"--loan", "100000,50"}, "--loan: '100000,50' is not a number"},
+        {{"--loan", "1,000"}, "--loan: '1,000' is not a number"}};
     for (const auto& [args, message] : cases) {
         const Outcome r = run(args);
         SCOPED_TRACE(message);
-        EXPECT_EQ(2, r.code);
+        if (message.empty()) {
+            EXPECT_EQ(kExitTable, r.code);
+            continue;
+        }
+        EXPECT_EQ(kExitUsage, r.code);
         EXPECT_EQ("", r.out);
         EXPECT_EQ(0u, r.err.find("tellarby-table: " + message));
         EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n'));
@@ -121,9 +159,75 @@ TEST(TableCommand, SpreadValuesThatCancelGiveZeroRateColumn) {
     EXPECT_NE(std::string::npos, r.out.find("[\" $95,000\", \" $263.89\""));
 }
 
+TEST(TableCommand, OutOfRangeIsToldApartFromNotANumber) {
+    EXPECT_NE(std::string::npos,
+              run({"--payment", "-" + std::string(400, '9') + ".5"}).err.find("is out of range"));
+    EXPECT_NE(std::string::npos,
+              run({"--loan", "1e99999999999999999999"}).err.find("out of range"));
+    EXPECT_NE(std::string::npos, run({"--loan", "1e999,5"}, kGerman).err.find("not a number"));
+    EXPECT_NE(std::string::npos, run({"--loan", "1,5e999"}, kGerman).err.find("out of range"));
+    EXPECT_NE(std::string::npos, run({"--loan", "1,5e999"}).err.find("not a number"));
+}
+
+TEST(TableCommand, FiguresTakeTheRegionalDecimalSeparatorAsWellAsAPoint) {
+    for (const RegionalSettings& settings : {kGerman, kFrench}) {
+        SCOPED_TRACE(settings.thousandSeparator);
+        const Outcome point = run({"--loan", "100000.50", "--rate=8.5", "--format=json"}, settings);
+        const Outcome comma = run({"--loan", "100000,50", "--rate=8,5", "--format=json"}, settings);
+        ASSERT_EQ(kExitTable, comma.code) << comma.err;
+        EXPECT_EQ(point.out, comma.out);
+        // 100000.50 shows as a whole 100,001 in its row heading.
+        EXPECT_NE(std::string::npos,
+                  comma.out.find("\" 100" + settings.thousandSeparator + "001 €\""))
+            << comma.out;
+        // Steps too.
+        EXPECT_EQ(run({"--rate-step", ".125"}, settings).out,
+                  run({"--rate-step", ",125"}, settings).out);
+        // A point is never a thousands separator: 100.000 is a hundred.
+        EXPECT_EQ(run({"--loan", "100"}, settings).out, run({"--loan", "100.000"}, settings).out);
+        // Only one separator in a figure.
+        EXPECT_EQ(kExitUsage, run({"--loan", "1.000,5"}, settings).code);
+    }
+    EXPECT_EQ(kExitUsage, run({"--loan", "100000,50"}).code);
+}
+
+TEST(TableCommand, OutputThatCannotBeWrittenIsAFailure) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"--format", "csv"}, {"--format", "json"}, {"--help"}}) {
+        SCOPED_TRACE(args.empty() ? "text" : args.back());
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(kExitOutputFailed,
+                  runTableCommand(args, out, err, RegionalSettings::unitedStates()));
+        EXPECT_EQ("tellarby-table: cannot write to standard output\n", err.str());
+    }
+}
+
+std::string failingChart(const GridTexts&, const TableOptions& options, const RegionalSettings&) {
+    return "cannot write '" + options.pdfFile + "': No space left on device";
+}
+
+std::string goodChart(const GridTexts& grid, const TableOptions&, const RegionalSettings&) {
+    return grid.cells[6][4] == " $786.70" ? "" : "wrong table: " + grid.cells[6][4];
+}
+
+TEST(TableCommand, ChartFailureIsAnOutputFailureWithNoTable) {
+    std::ostringstream out, err;
+    EXPECT_EQ(kExitOutputFailed, runTableCommand({"--pdf", "c.pdf"}, out, err,
+                                                 RegionalSettings::unitedStates(), failingChart));
+    EXPECT_EQ("", out.str());
+    EXPECT_EQ("tellarby-table: --pdf: cannot write 'c.pdf': No space left on device\n", err.str());
+
+    std::ostringstream out2, err2;
+    EXPECT_EQ(kExitTable, runTableCommand({"--pdf", "c.pdf"}, out2, err2,
+                                          RegionalSettings::unitedStates(), goodChart))
+        << err2.str();
+    EXPECT_EQ(run({}).out, out2.str());
+}
+
 TEST(TableCommand, TextFollowsRegionalSettings) {
-    const RegionalSettings de{"€", 3, 8, ".", ","};
-    const Outcome r = run({}, de);
+    const Outcome r = run({}, kGerman);
     EXPECT_NE(std::string::npos, r.out.find("95.000 €"));
     EXPECT_NE(std::string::npos, r.out.find("697,08 €"));
 }

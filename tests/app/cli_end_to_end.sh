@@ -1,28 +1,112 @@
 #!/usr/bin/env bash
 # Runs the built tellarby-table as a user would and checks each exit code.
+# Every case sets its own locale (LC_ALL=C unless it says otherwise).
 set -u
-tool=$1
+tool=$(realpath "$1")
 fail=0
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+err=$work/stderr
+locale_=C
+
+has_locale() {  # name like de_DE.UTF-8
+  locale -a 2>/dev/null | grep -qi "^${1%%.*}\.utf-\?8$"
+}
+
 check() {  # name, expected code, expected stdout pattern ('' for empty), command...
     local name=$1 code=$2 pattern=$3; shift 3
-    local out err rc
-    out=$("$tool" "$@" 2>/tmp/cli_err.$$); rc=$?
-    err=$(cat /tmp/cli_err.$$)
+    local out rc
+    out=$(LC_ALL=$locale_ "$tool" "$@" 2>"$err"); rc=$?
     if [ "$rc" != "$code" ]; then echo "FAIL $name: exit $rc, wanted $code"; fail=1; fi
     if [ -z "$pattern" ] && [ -n "$out" ]; then echo "FAIL $name: unexpected output"; fail=1; fi
     if [ -n "$pattern" ] && ! grep -qF -- "$pattern" <<<"$out"; then echo "FAIL $name: no '$pattern' in output"; fail=1; fi
-    echo "ok $name (exit $rc${err:+, stderr: ${err%%$'\n'*}})"
+    echo "ok $name (exit $rc$( [ -s "$err" ] && echo ", stderr: $(head -1 "$err")"))"
 }
+# The last stderr holds this text.
+check_err() {  # name, text
+    if ! grep -qF -- "$2" "$err"; then echo "FAIL $1: no '$2' on stderr: $(cat "$err")"; fail=1; fi
+}
+
 check json-table 0 '[" $100,000", " 5.403%", " 6.570%", " 7.682%", " 8.750%"' --mode rates --format json
 check text-table 0 '$100,000     $733.76  $751.27  $768.91  $786.70' --mode payments
 check zero-years 0 '$697.08' --years 0
 check math-failure 1 '' --mode rates --loan 0
+check_err math-failure '(rates mode: loan 0.00, years 30, payment 786.70; loan step 1000, payment step 75)'
 check bad-usage 2 '' --mode sideways
-pdf=$(mktemp --suffix=.pdf)
+check given-twice 2 '' --loan 1 --loan=2
+check_err given-twice '--loan: given more than once'
+check help-with-value 2 '' --help=yes
+check out-of-range 2 '' --rate 1e999
+check_err out-of-range "--rate: '1e999' is out of range"
+check comma-in-c-locale 2 '' --loan 100000,50
+
+# The regional decimal separator is taken as well as '.'.
+for loc in de_DE.UTF-8 fr_FR.UTF-8; do
+    if ! has_locale "$loc"; then echo "skip comma-$loc: locale not installed"; continue; fi
+    locale_=$loc
+    check "comma-$loc" 0 '786,70 €' --loan 100000,50 --rate 8,75 --rate-step ,25
+    point=$(LC_ALL=$loc "$tool" --loan 100000.50 --rate 8.75)
+    comma=$(LC_ALL=$loc "$tool" --loan 100000,50 --rate 8,75)
+    [ "$point" = "$comma" ] || { echo "FAIL comma-$loc: differs from the same figures with '.'"; fail=1; }
+    locale_=C
+done
+
+# Standard output that takes nothing is a failure in every format.
+for format in text csv json; do
+    LC_ALL=C "$tool" --format $format >/dev/full 2>"$err"; rc=$?
+    if [ $rc != 3 ]; then echo "FAIL stdout-full-$format: exit $rc, wanted 3"; fail=1; fi
+    check_err "stdout-full-$format" 'cannot write to standard output: No space left on device'
+    echo "ok stdout-full-$format (exit $rc)"
+done
+LC_ALL=C "$tool" --help >/dev/full 2>"$err"; rc=$?
+[ $rc = 3 ] || { echo "FAIL help-full: exit $rc, wanted 3"; fail=1; }
+echo "ok help-full (exit $rc)"
+
+pdf=$work/chart.pdf
 check pdf-chart 0 '$1,161.70' --mode loans --pdf "$pdf"
 if ! pdftotext -layout "$pdf" - | grep -q 'Chart of Loan Amounts'; then echo "FAIL pdf-chart: no title in the PDF"; fail=1; fi
 if ! pdftotext -layout "$pdf" - | grep -qF '$1,161.70        $158,321'; then echo "FAIL pdf-chart: no last line in the PDF"; fail=1; fi
-if [ -s /tmp/cli_err.$$ ]; then echo "FAIL pdf-chart: stray output: $(cat /tmp/cli_err.$$)"; fail=1; fi
-check pdf-unwritable 2 '' --pdf /nonexistent/dir/chart.pdf
-rm -f /tmp/cli_err.$$ "$pdf"
+if [ -s "$err" ]; then echo "FAIL pdf-chart: stray output: $(cat "$err")"; fail=1; fi
+if [ -n "$(ls -A "$work" | grep -v -e '^chart.pdf$' -e '^stderr$')" ]; then echo "FAIL pdf-chart: left files: $(ls -A "$work")"; fail=1; fi
+
+check pdf-missing-folder 3 '' --pdf "$work/nonexistent/chart.pdf"
+check pdf-dev-full 3 '' --pdf /dev/full
+check_err pdf-dev-full "--pdf: cannot write '/dev/full': No space left on device"
+mkdir "$work/folder"
+check pdf-folder 3 '' --pdf "$work/folder"
+check_err pdf-folder 'Is a directory'
+[ -d "$work/folder" ] || { echo "FAIL pdf-folder: the folder is gone"; fail=1; }
+
+# A device is written directly: the chart goes down a pipe.
+if ! LC_ALL=C "$tool" --pdf /dev/stdout 2>"$err" | head -c 5 | grep -q '%PDF-'; then
+    echo "FAIL pdf-stdout: no PDF down the pipe"; fail=1
+else
+    echo "ok pdf-stdout"
+fi
+
+# A full disk (here a file size limit) keeps the old chart whole.
+cp "$pdf" "$work/old.pdf"
+(cd "$work" && trap "" XFSZ && ulimit -f 4 && LC_ALL=C "$tool" --mode payments --pdf old.pdf >/dev/null 2>"$err"); rc=$?
+[ $rc = 3 ] || { echo "FAIL pdf-ulimit: exit $rc, wanted 3"; fail=1; }
+check_err pdf-ulimit "cannot write 'old.pdf': File too large (the file was left as it was)"
+cmp -s "$pdf" "$work/old.pdf" || { echo "FAIL pdf-ulimit: old.pdf changed"; fail=1; }
+[ -z "$(ls -A "$work" | grep '^\.old\.pdf')" ] || { echo "FAIL pdf-ulimit: temporary file left"; fail=1; }
+echo "ok pdf-ulimit (exit $rc)"
+
+# A read-only folder keeps its file. Root writes anywhere, so root runs the
+# tool as an ordinary account.
+mkdir "$work/ro" && cp "$pdf" "$work/ro/chart.pdf" && chmod 666 "$work/ro/chart.pdf" && chmod 555 "$work/ro"
+chmod 755 "$work"
+as=()
+if [ "$(id -u)" = 0 ]; then as=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+if [ ${#as[@]} -gt 0 ] && ! "${as[@]}" "$tool" --help >/dev/null 2>&1; then
+    echo "skip pdf-read-only-folder: the tool cannot run as an ordinary account here"
+else
+    LC_ALL=C "${as[@]}" "$tool" --pdf "$work/ro/chart.pdf" >/dev/null 2>"$err"; rc=$?
+    [ $rc = 3 ] || { echo "FAIL pdf-read-only-folder: exit $rc, wanted 3"; fail=1; }
+    check_err pdf-read-only-folder "Permission denied (no new file can be made in '$work/ro')"
+    cmp -s "$pdf" "$work/ro/chart.pdf" || { echo "FAIL pdf-read-only-folder: chart.pdf changed"; fail=1; }
+    echo "ok pdf-read-only-folder (exit $rc)"
+fi
+
 exit $fail

@@ -1,6 +1,7 @@
 #include "platform/report/QRPrinter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -124,7 +125,15 @@ void TQRPrinter::Print() {
 }
 
 void TQRPrinter::writePdf(const QString& fileName) {
-    QPdfWriter writer(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) raise("The PDF file could not be written.");
+    writePdf(&file);
+    file.close();
+    if (file.error() != QFileDevice::NoError) raise("The PDF file could not be written.");
+}
+
+void TQRPrinter::writePdf(QIODevice* device) {
+    QPdfWriter writer(device);
     writer.setResolution(pageSetup_.resolution);
     writer.setPageLayout(QPageLayout(pageSetup_.pageSize, pageSetup_.orientation, QMarginsF()));
     writer.setTitle(documentName_);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 
 // The paper a report is laid out on, in the printer's device pixels.
@@ -61,6 +62,8 @@ public:
     // Writes every prepared page to a PDF file; raises tellarby::Exception
     // when the file cannot be written.
     void writePdf(const QString& fileName);
+    // The same into an open device, which sees every write.
+    void writePdf(QIODevice* device);
 
     // Paints one page on a device of the given resolution, from the page's
     // top left corner at the painter's origin.

@@ -1,0 +1,32 @@
+// Output that never reports success while losing data: every write, flush
+// and close is checked, and a file being replaced keeps its old contents
+// unless the new ones were written in full. Plain POSIX, so any of the
+// terminal tool's commands can use it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tellarby {
+
+// Writes `bytes` to `path` and returns an error text naming the file, empty
+// on success.
+// A regular file (or a new one) is written to a temporary file in the same
+// folder, synced and renamed over the target only when all of it was
+// written: on failure the target is left as it was. The new file keeps an
+// existing file's permissions; a symbolic link is followed, not replaced.
+// Anything else (a device such as /dev/full, a pipe, the file standard
+// output already writes to) is written directly, never renamed over.
+std::string writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Flushes `out` and returns an error text naming it as `name`, empty when
+// everything written to it so far has been accepted.
+std::string flushOutput(std::ostream& out, const std::string& name);
+
+// The last step of a program writing to std::cout: flushes it, then flushes
+// and closes the C library's stdout, where buffered write errors (a full
+// disk, /dev/full) finally show. Returns an error text, empty on success.
+std::string closeStandardOutput();
+
+}  // namespace tellarby
