@@ -24,8 +24,9 @@ TEST_P(CoreGoldenTable, EveryTextAsWrittenDown) {
     GridTexts grid;
     writePlaceholders(table.mode, grid);  // the corner keeps the reset's label
     CalculateSpreadTable(table.mode, figures, grid, RegionalSettings::unitedStates());
-    EXPECT_EQ("", golden::differences(
-                      table, [&](int column, int row) { return grid.cells[row][column]; }));
+    const std::string wrong =
+        golden::differences(table, [&](int column, int row) { return grid.cells[row][column]; });
+    EXPECT_TRUE(wrong.empty()) << "cells (column, row) expected | written:\n" << wrong;
     EXPECT_TRUE(figures.messages.empty());
 }
 

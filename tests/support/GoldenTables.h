@@ -10,6 +10,7 @@
 // 12.470 % and (1, 11) 4.969 %.
 #pragma once
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -76,6 +77,11 @@ inline constexpr Table kTables[] = {
       {" $105,000", " 4.969%", " 6.106%", " 7.186%", " 8.221%", " 9.222%", " 10.196%", " 11.148%"}}},
 };
 // clang-format on
+
+// A failing case names its table.
+inline void PrintTo(const Table& table, std::ostream* os) {
+    *os << table.name;
+}
 
 // The cells where a grid read through textAt(column, row) differs from the
 // table, one per line as "(column, row) expected | actual"; empty when all

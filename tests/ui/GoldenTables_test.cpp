@@ -21,9 +21,9 @@ TEST_P(WindowGoldenTable, GridShowsEveryTextAsWrittenDown) {
     } else {
         chooseMode(static_cast<int>(table.mode));  // a mode switch computes its table
     }
-    EXPECT_EQ("", golden::differences(table, [](int column, int row) {
-                  return frmMain->cellText(column, row).toStdString();
-              }));
+    const std::string wrong = golden::differences(
+        table, [](int column, int row) { return frmMain->cellText(column, row).toStdString(); });
+    EXPECT_TRUE(wrong.empty()) << "cells (column, row) expected | shown:\n" << wrong;
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
