@@ -19,32 +19,65 @@ function(tellarby_layer target)
   endif()
 endfunction()
 
+# The environment every test runs under. The test mains pin the same values
+# themselves (so a test binary started by hand means the same); ctest passes
+# them too, TELLARBY_TEST_RUNNER first, and each main checks that all of
+# them arrived.
+set(TELLARBY_TEST_LOCALE "C.UTF-8")
+set(TELLARBY_TEST_PLATFORM "offscreen")
+set(TELLARBY_TEST_CUPS_SERVER "/nonexistent/tellarby-cups.sock")
+set(TELLARBY_TEST_ENVIRONMENT
+    "TELLARBY_TEST_RUNNER=ctest"
+    "LC_ALL=${TELLARBY_TEST_LOCALE}"
+    "QT_QPA_PLATFORM=${TELLARBY_TEST_PLATFORM}"
+    "CUPS_SERVER=${TELLARBY_TEST_CUPS_SERVER}")
+
 # One test executable per *_test.cpp file in the calling folder, each
-# registered with ctest. QT tests run in a QApplication on the offscreen
-# platform; APP tests in the program's own application object. ENV adds
-# environment settings for the tests.
+# registered with ctest. Plain tests run in the pinned test environment; QT
+# tests also in a QApplication on the offscreen platform; APP tests in the
+# program's own application object. ENV adds environment settings.
 function(tellarby_tests prefix)
   cmake_parse_arguments(ARG "QT;APP" "" "LINK;ENV" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  set(environment "LC_ALL=C.UTF-8" ${ARG_ENV})
+  set(environment ${TELLARBY_TEST_ENVIRONMENT} ${ARG_ENV})
   if(ARG_APP)
-    set(main tellarby_app_test_main)
+    set(main tellarby_app_test_main GTest::gmock Qt6::Test)
   elseif(ARG_QT)
-    set(main tellarby_qt_test_main)
+    set(main tellarby_qt_test_main GTest::gmock Qt6::Test)
+  else()
+    set(main tellarby_test_main GTest::gmock)
   endif()
   foreach(file ${tests})
     get_filename_component(name ${file} NAME_WE)
     set(exe ${prefix}_${name})
     add_executable(${exe} ${file})
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    if(main)
-      target_link_libraries(${exe} PRIVATE ${ARG_LINK} ${main} GTest::gtest GTest::gmock Qt6::Test)
-      gtest_discover_tests(${exe} TEST_PREFIX "${exe}." DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
-    else()
-      target_link_libraries(${exe} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
-      gtest_discover_tests(${exe} TEST_PREFIX "${exe}." DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${environment}")
+    target_link_libraries(${exe} PRIVATE ${ARG_LINK} ${main})
+    gtest_discover_tests(${exe} TEST_PREFIX "${exe}." TEST_LIST ${exe}_TESTS DISCOVERY_TIMEOUT 60)
+    # The discovery's PROPERTIES would split a list at its ';' and keep only
+    # the first variable, so the environment is set on the discovered tests
+    # by a file that ctest reads after the discovery's own.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_environment.cmake)
+    file(WRITE ${script}
+         "if(${exe}_TESTS)\n"
+         "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+         "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endforeach()
+endfunction()
+
+# Every library and program built from a folder below dir compiles with the
+# project's warnings, including targets that folders create themselves.
+function(tellarby_warn_targets dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_link_libraries(${target} PRIVATE tellarby_warnings)
     endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    tellarby_warn_targets(${child})
   endforeach()
 endfunction()

@@ -57,6 +57,28 @@ TEST(CalcPV, WorkedExamples) {
               NumberToText(pv, FloatFormat::Currency, 10, 0, RegionalSettings::unitedStates()));
 }
 
+// The stored results to the last bit. The bytes were reproduced outside the
+// program by exact rational arithmetic that rounds to 40 bits (ties away
+// from zero) at each store point, so a store point lost or added shows
+// here even where the grid's text stays the same.
+TEST(StorePoints, ResultsToTheByte) {
+    const Real48 monthlyRate = r48(8.75L * kOneTwelveHundredth);
+    EXPECT_EQ((Real48::Bytes{0x79, 0xEF, 0xEE, 0xEE, 0xEE, 0x6E}), monthlyRate.bytes());
+    // 786.70040561352
+    EXPECT_EQ((Real48::Bytes{0x8A, 0x11, 0x72, 0xD3, 0xAC, 0x44}),
+              CalcPayment(r48(100000), monthlyRate, 360).bytes());
+    // 99999.948441505: the Loans table's centre, a few hundredths below the loan.
+    EXPECT_EQ((Real48::Bytes{0x91, 0x88, 0x66, 0xF9, 0x4F, 0x43}),
+              CalcPV(Real48(), r48(8.75L), r48(786.7L), 360).bytes());
+    // 56107.914533973: the Loans table's first body cell (8 %, $411.70).
+    EXPECT_EQ((Real48::Bytes{0x90, 0xE6, 0x1E, 0xEA, 0x2B, 0x5B}),
+              CalcPV(Real48(), r48(8), r48(411.7L), 360).bytes());
+    // The exact rate for the stored 786.7 over 360 months is
+    // 8.74999432084600…; the result is within half a unit of the last bit.
+    EXPECT_NEAR(8.7499943208460084246L, CalcIR(r48(100000), Real48(), r48(786.7L), 360).load(),
+                std::ldexp(1.0L, 3 - 40));
+}
+
 TEST(CalcPV, FutureValueIsDiscountedAndSubtracted) {
     const long double withF = CalcPV(r48(10000), r48(6), r48(500), 120).load();
     const long double withoutF = CalcPV(Real48(), r48(6), r48(500), 120).load();

@@ -76,6 +76,47 @@ TEST(NumberToText, EighteenDigitFormTiesToEvenThenKeptDigitsRoundHalfAway) {
     EXPECT_EQ(0, third.exponent);
 }
 
+// For most magnitudes the 18-digit form comes from exact integer arithmetic;
+// there, ties lie only at the halves of 18-digit integers (1E17 to 2^59),
+// which the extended type holds exactly (the last bit is 2^-7 to 2^-5).
+struct TieCase {
+    const char* name;
+    long double value;
+    const char* digits;
+    int exponent;
+};
+
+class EighteenDigitTie : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(EighteenDigitTie, RoundsHalfToEven) {
+    const TieCase& c = GetParam();
+    const tellarby::DecimalForm form = tellarby::decimalForm18(c.value);
+    EXPECT_EQ(c.digits, form.digits);
+    EXPECT_EQ(c.exponent, form.exponent);
+    const tellarby::DecimalForm negative = tellarby::decimalForm18(-c.value);
+    EXPECT_EQ(c.digits, negative.digits);
+    EXPECT_TRUE(negative.negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FastPath, EighteenDigitTie,
+    ::testing::Values(
+        TieCase{"EvenStays", 100000000000000000.5L, "1", 18},
+        TieCase{"OddRoundsUp", 100000000000000001.5L, "100000000000000002", 18},
+        TieCase{"AboveTieRoundsUp", 100000000000000000.5L + 0x1p-7L, "100000000000000001", 18},
+        TieCase{"BelowTieRoundsDown", 100000000000000001.5L - 0x1p-7L, "100000000000000001", 18},
+        // The integer path ends below 2^59.
+        TieCase{"OddBelowItsTopRoundsUp", 576460752303423487.5L, "576460752303423488", 18},
+        TieCase{"EvenBelowItsTopStays", 576460752303423486.5L, "576460752303423486", 18}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberToText, EighteenDigitTieShowsInTheText) {
+    const auto us = RegionalSettings::unitedStates();
+    EXPECT_EQ("100000000000000000", NumberToText(100000000000000000.5L, G, 18, 0, us));
+    EXPECT_EQ("100000000000000002", NumberToText(100000000000000001.5L, G, 18, 0, us));
+    EXPECT_EQ("$100,000,000,000,000,002.00", NumberToText(100000000000000001.5L, C, 18, 2, us));
+}
+
 TEST(NumberToText, AllCurrencyFormats) {
     const char* negatives[16] = {"($1.50)", "-$1.50",  "$-1.50",   "$1.50-",  "(1.50$)", "-1.50$",
                                  "1.50-$",  "1.50$-",  "-1.50 $",  "-$ 1.50", "1.50 $-", "$ 1.50-",

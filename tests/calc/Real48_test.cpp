@@ -10,6 +10,7 @@
 using tellarby::EInvalidOp;
 using tellarby::EOverflow;
 using tellarby::Real48;
+using tellarby::round48;
 
 namespace {
 
@@ -47,8 +48,13 @@ struct RoundCase {
 
 class Real48Rounding : public ::testing::TestWithParam<RoundCase> {};
 
+// The store and round48 (every store point of the formulas) share one rule.
 TEST_P(Real48Rounding, StoresAsTheRuleSays) {
     EXPECT_EQ(GetParam().expected, Real48::store(GetParam().in).load());
+}
+
+TEST_P(Real48Rounding, Round48AgreesWithTheStore) {
+    EXPECT_EQ(GetParam().expected, round48(GetParam().in));
 }
 
 const long double kHalfUlp = std::ldexp(1.0L, -40);
@@ -74,14 +80,20 @@ TEST(Real48, StoredDefaultPaymentCarriesTheFormatsRounding) {
     const long double stored = Real48::store(786.7L).load();
     EXPECT_NEAR(786.70000000019L, stored, 5e-12L);
     EXPECT_NE(786.7L, stored);
+    // 786.7 = 1.5365234375 × 2^9: exponent 9 + 129; the dropped bits
+    // 1100… round the fraction's last kept byte up from 0xCC to 0xCD.
+    EXPECT_EQ((Real48::Bytes{0x8A, 0xCD, 0xCC, 0xCC, 0xAC, 0x44}), Real48::store(786.7L).bytes());
+    EXPECT_EQ(Real48::store(786.7L).bytes(), Real48::store(786.7).bytes());  // from a double too
 }
 
 TEST(Real48, OverflowAndInvalidRaise) {
-    EXPECT_THROW(Real48::store(std::ldexp(1.0L, 127)), EOverflow);
-    // Rounding up into the next binade past the top is an overflow too.
-    EXPECT_THROW(Real48::store(std::ldexp(2.0L - kHalfUlp, 126)), EOverflow);
-    EXPECT_THROW(Real48::store(std::numeric_limits<long double>::infinity()), EOverflow);
-    EXPECT_THROW(Real48::store(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+    for (auto store : {+[](long double v) { return Real48::store(v).load(); }, +round48}) {
+        EXPECT_THROW(store(std::ldexp(1.0L, 127)), EOverflow);
+        // Rounding up into the next binade past the top is an overflow too.
+        EXPECT_THROW(store(std::ldexp(2.0L - kHalfUlp, 126)), EOverflow);
+        EXPECT_THROW(store(std::numeric_limits<long double>::infinity()), EOverflow);
+        EXPECT_THROW(store(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+    }
 }
 
 }  // namespace

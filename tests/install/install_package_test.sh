@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, installs it into this
 # machine with apt-get, runs the installed programs as a user would, and
-# removes the package again, whatever happens. Needs root; exits 77 (skip)
-# when it cannot install packages here.
+# purges it again whatever happens, with any package the install pulled in,
+# so the machine is left as it was found. Needs root; exits 77 (skip) when
+# it cannot install packages here or a tellarby package is installed already
+# (that one is not ours to remove).
 # Usage: install_package_test.sh BUILD_DIR BUILT_TELLARBY_TABLE VERSION
 set -u
 build=$1 built_table=$2 version=$3
@@ -18,26 +20,37 @@ apt-get --version >/dev/null 2>&1 || skip "apt-get does not run here"
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 installed() { dpkg-query -W -f='${Status}' tellarby 2>/dev/null | grep -q 'install ok installed'; }
+# Every package with anything on the machine, config files left behind included.
+known_packages() {
+    dpkg-query -W -f='${db:Status-Status} ${Package}\n' 2>/dev/null |
+        awk '$1 != "not-installed" {print $2}' | sort
+}
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q "$@"; }
+
+dpkg-query -W -f='${Status}' tellarby >/dev/null 2>&1 &&
+    skip "a tellarby package is on this machine already ($(dpkg-query -W -f='${Status}' tellarby))"
 
 work=$(mktemp -d)
 chmod 755 "$work"   # apt reads the local .deb as its own unprivileged user
+known_packages >"$work/before"
 # shellcheck disable=SC2317  # run by the trap
 cleanup() {
-    if installed; then
-        echo "removing the package"
-        apt remove tellarby >/dev/null
+    # tellarby and whatever the install brought with it.
+    added=$(known_packages | comm -13 "$work/before" -)
+    if [ -n "$added" ]; then
+        echo "purging $(echo $added)"
+        # shellcheck disable=SC2086  # one word per package
+        apt purge $added >/dev/null || echo "FAIL: could not purge $added"
     fi
+    left=$(known_packages | comm -13 "$work/before" -)
     rm -rf "$work"
+    if [ -n "$left" ]; then
+        echo "FAIL: still on the machine: $left"
+        exit 1
+    fi
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-
-if installed; then
-    # Same version again would be "already the newest" and leave old files.
-    echo "removing a tellarby package left from before"
-    apt remove tellarby >/dev/null || { echo "FAIL: cannot remove the installed tellarby"; exit 1; }
-fi
 
 # -- the package ------------------------------------------------------------
 if ! (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >cpack.log 2>&1); then
@@ -106,10 +119,10 @@ echo "$out"
 ) || { bad "the installed tellarby did not show its window"; cat "$work/tellarby.log" 2>/dev/null; }
 
 # -- remove -----------------------------------------------------------------
-apt remove tellarby >/dev/null || bad "apt-get remove"
-installed && bad "tellarby still installed after apt-get remove"
+apt purge tellarby >/dev/null || bad "apt-get purge"
+installed && bad "tellarby still installed after apt-get purge"
 for f in /usr/bin/tellarby /usr/bin/tellarby-table /usr/share/applications/tellarby.desktop; do
-    [ -e "$f" ] && bad "$f left after apt-get remove"
+    [ -e "$f" ] && bad "$f left after apt-get purge"
 done
 
 [ "$fail" = 0 ] && echo "package install and run ok"

@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
 #include "platform/SvgGlyph.h"
+#include "support/QtTestEnvironment.h"
 #include "ui/MainWindowFixture.h"
 
 namespace {
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!tellarby::test::pinQtEnvironment()) return 1;
     qputenv("QT_SCALE_FACTOR", "2");
     tellarby::Application app(argc, argv);
     return RUN_ALL_TESTS();
