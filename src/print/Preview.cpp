@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "platform/ExplorerButton.h"
+#include "platform/Fonts.h"
 #include "platform/SvgGlyph.h"
 #include "platform/report/QRPreview.h"
 #include "platform/report/QuickReport.h"
@@ -26,19 +27,13 @@ namespace {
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr int kArrowStep = 50;
 
-QFont arial12() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    return font;
-}
-
 TExplorerButton* toolButton(QWidget* parent, const char* name, const QString& caption, QRect bounds,
                             const char* glyph, int glyphSize, TExplorerButton::Options options) {
     auto* button = new TExplorerButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setGeometry(bounds);
-    button->setFont(arial12());
+    button->setFont(tellarby::arial(12));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
@@ -52,7 +47,7 @@ QPushButton* pageButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(bounds);
-    button->setFont(arial12());
+    button->setFont(tellarby::arial(12));
     button->setAutoDefault(false);
     button->hide();
     return button;
@@ -75,7 +70,7 @@ TFmPreview::TFmPreview(QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("FmPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
-    setFont(arial12());
+    setFont(tellarby::arial(12));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kSilver);
     setPalette(palette);
