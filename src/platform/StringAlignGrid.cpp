@@ -394,48 +394,40 @@ QSize TStringAlignGrid::sizeHint() const {
 
 void TStringAlignGrid::scrollTo(const QModelIndex&, ScrollHint) {}
 
+std::optional<bool> TStringAlignGrid::ownEvent(QEvent* event, QPoint offset) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            return mouse(m, m->position().toPoint() + offset);
+        }
+        case QEvent::ContextMenu: {
+            auto* menu = static_cast<QContextMenuEvent*>(event);
+            return contextMenu(menu, menu->pos() + offset);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 bool TStringAlignGrid::event(QEvent* event) {
     if (isEnabled()) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::MouseButtonRelease: {
-                auto* m = static_cast<QMouseEvent*>(event);
-                return mouse(m, m->position().toPoint());
-            }
-            case QEvent::ContextMenu: {
-                auto* menu = static_cast<QContextMenuEvent*>(event);
-                return contextMenu(menu, menu->pos());
-            }
-            default:
-                break;
-        }
+        if (const auto handled = ownEvent(event, QPoint())) return *handled;
     }
     return QTableView::event(event);
 }
 
 bool TStringAlignGrid::viewportEvent(QEvent* event) {
     if (isEnabled()) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::MouseButtonRelease: {
-                auto* m = static_cast<QMouseEvent*>(event);
-                return mouse(m, viewport()->mapTo(this, m->position().toPoint()));
-            }
-            case QEvent::ContextMenu: {
-                auto* menu = static_cast<QContextMenuEvent*>(event);
-                return contextMenu(menu, viewport()->mapTo(this, menu->pos()));
-            }
-            case QEvent::Wheel:
-                // Nothing to scroll: the window may have the wheel.
-                event->ignore();
-                return false;
-            default:
-                break;
+        // Nothing to scroll: the window may have the wheel.
+        if (event->type() == QEvent::Wheel) {
+            event->ignore();
+            return false;
         }
+        if (const auto handled = ownEvent(event, viewport()->mapTo(this, QPoint())))
+            return *handled;
     }
     return QTableView::viewportEvent(event);
 }

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QString>
 #include <QTableView>
+#include <optional>
 
 class TStringAlignGrid : public QTableView {
     Q_OBJECT
@@ -89,7 +90,9 @@ private:
     bool isBody(int column, int row) const;
     bool cellAt(QPoint point, int& column, int& row) const;
     // Mouse and context-menu events in the grid's own coordinates, whether
-    // they came through the viewport or were sent to the grid itself.
+    // they came through the viewport (offset by its place) or were sent to
+    // the grid itself; other events are not the grid's own (nullopt).
+    std::optional<bool> ownEvent(QEvent* event, QPoint offset);
     bool mouse(QMouseEvent* event, QPoint point);
     bool contextMenu(QContextMenuEvent* event, QPoint point);
     void showSelection();
