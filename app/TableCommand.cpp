@@ -10,6 +10,7 @@
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
 #include "calc/GridPlaceholders.h"
+#include "calc/LineBreaks.h"
 #include "calc/Messages.h"
 
 namespace tellarby {
@@ -124,16 +125,6 @@ std::size_t columns(const std::string& s) {
 std::string trimmed(const std::string& s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
-}
-
-// The message box turns each line-feed, carriage-return pair into a line break.
-std::string plainLines(std::string text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == '\r') ++i;
-    }
-    return out;
 }
 
 }  // namespace

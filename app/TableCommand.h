@@ -3,8 +3,10 @@
 // fuzzer can drive them.
 #pragma once
 
+#include <exception>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcMode.h"
@@ -23,7 +25,9 @@ struct TableOptions {
     bool help = false;
 };
 
-struct UsageError {
+struct UsageError : std::exception {
+    explicit UsageError(std::string text) : message(std::move(text)) {}
+    const char* what() const noexcept override { return message.c_str(); }
     std::string message;
 };
 

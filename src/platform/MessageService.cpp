@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "calc/LineBreaks.h"
+
 namespace tellarby {
 
 namespace {
@@ -17,25 +19,6 @@ public:
 
 MessageBoxService defaultService;
 MessageService* installed = nullptr;
-
-// Old texts pair line feed and carriage return either way round; a box
-// would show the carriage return as a stray character. Each pair, in either
-// order, and each lone one is one line break.
-QString plainLines(const QString& text) {
-    QString lines;
-    lines.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r') {
-            lines += c;
-            continue;
-        }
-        const QChar partner = c == u'\n' ? u'\r' : u'\n';
-        if (i + 1 < text.size() && text[i + 1] == partner) ++i;
-        lines += u'\n';
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -55,7 +38,7 @@ std::unique_ptr<QMessageBox> makeInformationBox(const QString& text) {
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QStringLiteral("Information"));
     box->setTextFormat(Qt::PlainText);
-    box->setText(plainLines(text));
+    box->setText(QString::fromStdString(plainLines(text.toStdString())));
     QPushButton* ok = box->addButton(QMessageBox::Ok);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);

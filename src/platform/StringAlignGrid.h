@@ -1,27 +1,27 @@
 // A grid of text cells with one fixed heading row and column, per-column and
-// per-row background colours and a single selected cell. Cells cannot be
-// edited and only one cell is ever selected. clicked() reports a body cell
-// chosen by the user, with the mouse or, once the grid has the focus, with
-// the keyboard; heading cells cannot be chosen. The grid sits in a sunken
-// two-pixel border; the cells start inside it. With the focus, the copy
-// key puts the whole table on the clipboard, ready to paste into a
-// spreadsheet. Assistive tools see the cells through a table interface
-// (StringAlignGridAccessible).
+// per-row background colours and a single selected cell: a QTableView over a
+// small table model, so that assistive tools see it through Qt's own table
+// interface. Cells cannot be edited and only one cell is ever selected.
+// clicked() reports a body cell chosen by the user, with the mouse or, once
+// the grid has the focus, with the keyboard; heading cells cannot be chosen.
+// The grid sits in a sunken two-pixel border; the cells start inside it and
+// it never scrolls. With the focus, the copy key puts the whole table on the
+// clipboard, ready to paste into a spreadsheet.
 #pragma once
 
 #include <QColor>
-#include <QFrame>
 #include <QString>
-#include <vector>
+#include <QTableView>
+#include <optional>
 
-class TStringAlignGrid : public QFrame {
+class TStringAlignGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TStringAlignGrid(QWidget* parent = nullptr);
 
-    int colCount() const { return colCount_; }
+    int colCount() const;
     void setColCount(int count);
-    int rowCount() const { return rowCount_; }
+    int rowCount() const;
     void setRowCount(int count);
 
     // Out-of-range cells read as empty and ignore writes.
@@ -61,38 +61,46 @@ public:
     // leading blanks; lines end with a line feed, the last one too.
     QString tableText() const;
 
+    // The grid never scrolls; a cell beyond its edge is cut off.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 Q_SIGNALS:
     void clicked();
+    // A double click on a body cell.
+    void cellDoubleClicked(int col, int row);
+    // The context menu is wanted: a right-click on a body cell, or the
+    // keyboard (col = row = -1). The grid's own popup menu shows as well.
+    void cellMenuRequested(int col, int row, const QPoint& globalPos);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Only setSelection(column, row) selects.
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    class Model;
+    class Delegate;
+
     static constexpr int kLine = 1;   // grid line width
     static constexpr int kFixed = 1;  // heading rows and columns
 
     bool isBody(int column, int row) const;
     bool cellAt(QPoint point, int& column, int& row) const;
-    int left(int column) const;
-    void resizeTable(int columns, int rows);
+    // Mouse and context-menu events in the grid's own coordinates, whether
+    // they came through the viewport (offset by its place) or were sent to
+    // the grid itself; other events are not the grid's own (nullopt).
+    std::optional<bool> ownEvent(QEvent* event, QPoint offset);
+    bool mouse(QMouseEvent* event, QPoint point);
+    bool contextMenu(QContextMenuEvent* event, QPoint point);
+    void showSelection();
 
-    int colCount_ = 0;
-    int rowCount_ = 0;
+    Model* model_;
     int defaultColWidth_ = 64;
     int rowHeight_ = 24;
-    std::vector<int> colWidths_;
-    std::vector<QString> cells_;  // row-major
-    std::vector<QColor> colColors_;
-    std::vector<QColor> rowColors_;
     int col_ = kFixed;
     int row_ = kFixed;
-    QColor bodyColor_ = Qt::white;
-    QColor fixedColor_ = QColor(0xC0, 0xC0, 0xC0);
-    QColor selectedColor_ = Qt::yellow;
-    QColor selectedTextColor_ = Qt::black;
     bool pressedOnBody_ = false;
 };

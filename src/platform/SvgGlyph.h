@@ -1,9 +1,5 @@
-// Button glyphs drawn from small SVG files at whatever size and pixel
-// density they are shown, without an SVG library. Only the plain subset our
-// glyphs use is read: <svg viewBox>, <g>, <path> (M L H V C Q Z, absolute
-// and relative), <rect> (with rx), <circle>, <ellipse>, <line>, <polyline>
-// and <polygon>, with fill, stroke, stroke-width, stroke-linecap,
-// stroke-linejoin and opacity as attributes, inherited through <g>.
+// Button glyphs drawn from small SVG files (Qt SVG) at whatever size and
+// pixel density they are shown, so they stay sharp at any scale.
 #pragma once
 
 #include <QIcon>

@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
+#include "platform/Fonts.h"
 #include "platform/SvgGlyph.h"
 #include "platform/report/QRPreview.h"
 #include "platform/report/QuickReport.h"
@@ -30,19 +31,13 @@ constexpr int kArrowStep = 50;
 // rest leaves a toolbar with a little gap and some of the page below it.
 constexpr QSize kMinimumSize(440, 240);
 
-QFont arial12() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    return font;
-}
-
 TExplorerButton* toolButton(QWidget* parent, const char* name, const QString& caption, QRect bounds,
                             const char* glyph, int glyphSize, TExplorerButton::Options options) {
     auto* button = new TExplorerButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setGeometry(bounds);
-    button->setFont(arial12());
+    button->setFont(tellarby::arial(12));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
@@ -56,7 +51,7 @@ QPushButton* pageButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(bounds);
-    button->setFont(arial12());
+    button->setFont(tellarby::arial(12));
     button->setAutoDefault(false);
     button->hide();
     return button;
@@ -79,7 +74,7 @@ TFmPreview::TFmPreview(QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("FmPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
-    setFont(arial12());
+    setFont(tellarby::arial(12));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kSilver);
     setPalette(palette);

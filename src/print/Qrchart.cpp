@@ -7,6 +7,7 @@
 #include "calc/Exceptions.h"
 #include "calc/Maker.h"
 #include "calc/NumberToText.h"
+#include "platform/Fonts.h"
 #include "platform/report/QuickReport.h"
 #include "print/PaymentChartSource.h"
 
@@ -15,12 +16,7 @@ int ReportRow = 0;
 
 namespace {
 
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using tellarby::arial;
 
 QColor windowText() {
     return QApplication::palette().color(QPalette::WindowText);

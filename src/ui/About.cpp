@@ -13,6 +13,7 @@
 #include "controls/UrlLabel.h"
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
+#include "platform/Fonts.h"
 #include "platform/SvgGlyph.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -22,11 +23,7 @@ namespace {
 const QColor Silver(192, 192, 192);
 const QColor Gray(128, 128, 128);
 
-QFont arial(int pixelHeight) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelHeight);
-    return font;
-}
+using tellarby::arial;
 
 // A white panel edged by a one-pixel lowered bevel outside and a one-pixel
 // raised bevel inside.

@@ -12,6 +12,7 @@
 #include "controls/FnpNumericEdit.h"
 #include "controls/UrlLabel.h"
 #include "platform/ExplorerButton.h"
+#include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
 #include "platform/RadioGroup.h"
@@ -27,12 +28,7 @@ namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using tellarby::arial;
 
 // Silver surfaces with white highlights and grey shadows, black text.
 QPalette windowPalette() {

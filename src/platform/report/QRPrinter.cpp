@@ -21,10 +21,6 @@ TQRPrinter* createQRPrinter() {
     return QRPrinter;
 }
 
-void setQRPreviewHook(std::function<void()> hook) {
-    createQRPrinter()->setPreviewHook(std::move(hook));
-}
-
 namespace {
 
 // What Qt's own PDF output uses; pages for a PDF are laid out at this.

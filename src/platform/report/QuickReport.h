@@ -34,10 +34,6 @@ extern TQRPrinter* QRPrinter;
 // Creates QRPrinter (owned by the application object) unless it exists.
 TQRPrinter* createQRPrinter();
 
-// Installs the function the engine calls to show prepared pages; the
-// pages are discarded when it returns.
-void setQRPreviewHook(std::function<void()> hook);
-
 enum TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
 enum TQRShapeType { qrsHorLine, qrsRectangle };
 enum TQRSysDataType { qrsDateTime, qrsPageOfPages };
