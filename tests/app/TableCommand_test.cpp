@@ -77,8 +77,8 @@ TEST(TableCommand, ArithmeticFailureGivesMessageThenTheModeAndFigures) {
         "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
         "Please try again with reasonable values.\n";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--mode", "rates", "--loan", "5000"},
-         "(rates mode: loan 5000.00, years 30, payment 786.70; loan step 1000, payment step 75)"},
+        {{"--mode", "rates", "--loan", "0"},
+         "(rates mode: loan 0.00, years 30, payment 786.70; loan step 1000, payment step 75)"},
         {{"--rate", "-1200", "--rate-step", "1.0"},
          "(payments mode: loan 100000.00, years 30, rate -1200.000; loan step 1000, rate step "
          "1.0)"},
