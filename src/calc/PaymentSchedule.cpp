@@ -94,23 +94,6 @@ std::uint64_t magnitudeOf(std::int64_t v) {
     return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
-// The spread value of a heading, as the table forms it.
-Real48 spreadAt(Real48 centre, Real48 step, int k) {
-    if (k == 0) return centre;
-    const long double x = centre.load(), s = step.load();
-    const int magnitude = k < 0 ? -k : k;
-    const long double offset = magnitude == 1 ? s : ext::mul(magnitude, s);
-    const long double value = k < 0 ? ext::sub(x, offset) : ext::add(offset, x);
-    if (std::fabs(value) <= 1e-9L * (std::fabs(x) + std::fabs(offset))) return Real48();
-    return Real48::store(value);
-}
-
-Real48 stepAt(const std::array<const char*, 9>& table, int index) {
-    if (index < 0 || index >= static_cast<int>(table.size()))
-        throw std::out_of_range("increment index out of range");
-    return Real48::store(parseDisplay(table[index], "."));
-}
-
 }  // namespace
 
 Cents monthlyInterest(Cents balance, std::int64_t rateMilli) {
@@ -213,9 +196,9 @@ ScheduleTerms cellScheduleTerms(CalcMode mode, SpreadInputs& inputs, int column,
     switch (mode) {
         case CalcMode::Payments: {
             const Real48 rowLoan =
-                spreadAt(loan, stepAt(kLoanSteps, inputs.loanStepIndex()), rowOffset);
+                spreadValue(loan, stepValue(kLoanSteps, inputs.loanStepIndex()), rowOffset);
             const Real48 columnRate =
-                spreadAt(rate, stepAt(kRateSteps, inputs.rateStepIndex()), columnOffset);
+                spreadValue(rate, stepValue(kRateSteps, inputs.rateStepIndex()), columnOffset);
             const Real48 monthly = Real48::store(ext::mul(columnRate.load(), kOneTwelveHundredth));
             t.loan = scaledFigure(static_cast<double>(rowLoan.load()), 2);
             t.rateMilli = scaledFigure(static_cast<double>(columnRate.load()), 3);
@@ -224,10 +207,10 @@ ScheduleTerms cellScheduleTerms(CalcMode mode, SpreadInputs& inputs, int column,
             break;
         }
         case CalcMode::Loans: {
-            const Real48 rowPayment =
-                spreadAt(payment, stepAt(kPaymentSteps, inputs.paymentStepIndex()), rowOffset);
+            const Real48 rowPayment = spreadValue(
+                payment, stepValue(kPaymentSteps, inputs.paymentStepIndex()), rowOffset);
             const Real48 columnRate =
-                spreadAt(rate, stepAt(kRateSteps, inputs.rateStepIndex()), columnOffset);
+                spreadValue(rate, stepValue(kRateSteps, inputs.rateStepIndex()), columnOffset);
             t.payment = scaledFigure(static_cast<double>(rowPayment.load()), 2);
             t.rateMilli = scaledFigure(static_cast<double>(columnRate.load()), 3);
             t.loan = scaledFigure(
@@ -236,9 +219,9 @@ ScheduleTerms cellScheduleTerms(CalcMode mode, SpreadInputs& inputs, int column,
         }
         case CalcMode::Rates: {
             const Real48 rowLoan =
-                spreadAt(loan, stepAt(kLoanSteps, inputs.loanStepIndex()), rowOffset);
-            const Real48 columnPayment =
-                spreadAt(payment, stepAt(kPaymentSteps, inputs.paymentStepIndex()), columnOffset);
+                spreadValue(loan, stepValue(kLoanSteps, inputs.loanStepIndex()), rowOffset);
+            const Real48 columnPayment = spreadValue(
+                payment, stepValue(kPaymentSteps, inputs.paymentStepIndex()), columnOffset);
             t.loan = scaledFigure(static_cast<double>(rowLoan.load()), 2);
             t.payment = scaledFigure(static_cast<double>(columnPayment.load()), 2);
             t.rateMilli = scaledFigure(

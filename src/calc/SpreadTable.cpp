@@ -14,11 +14,6 @@
 
 namespace tellarby {
 
-namespace {
-
-constexpr int kRows = 11;    // row offsets −5 … +5
-constexpr int kColumns = 7;  // column offsets −3 … +3
-
 Real48 stepValue(const std::array<const char*, 9>& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) {
         throw std::out_of_range("increment index out of range");
@@ -26,9 +21,8 @@ Real48 stepValue(const std::array<const char*, 9>& table, int index) {
     return Real48::store(parseDisplay(table[index], "."));
 }
 
-// The value at offset k from the centre X with step s: X − |k|·s or
-// |k|·s + X in extended precision, stored. A value that cancels to
-// rounding noise is exactly zero, so zero rates take the zero-rate branch.
+// A value that cancels to rounding noise is exactly zero, so zero rates take
+// the zero-rate branch.
 Real48 spreadValue(Real48 centre, Real48 step, int k) {
     if (k == 0) return centre;
     const long double x = centre.load(), s = step.load();
@@ -38,6 +32,11 @@ Real48 spreadValue(Real48 centre, Real48 step, int k) {
     if (std::fabs(value) <= 1e-9L * (std::fabs(x) + std::fabs(offset))) return Real48();
     return Real48::store(value);
 }
+
+namespace {
+
+constexpr int kRows = 11;    // row offsets −5 … +5
+constexpr int kColumns = 7;  // column offsets −3 … +3
 
 template <int N>
 std::array<Real48, N> spread(Real48 centre, Real48 step) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/CalcMode.h"
+#include "calc/Real48.h"
 #include "calc/RegionalSettings.h"
 
 namespace tellarby {
@@ -57,6 +58,13 @@ inline constexpr std::array<const char*, 9> kRateSteps = {".10",  ".125", ".20",
 inline constexpr std::array<const char*, 9> kPaymentSteps = {"10",  "25",  "50",  "75", "100",
                                                              "125", "150", "175", "200"};
 inline constexpr int kDefaultStepIndex = 3;
+
+// A step of one of the tables above, stored; std::out_of_range outside 0…8.
+Real48 stepValue(const std::array<const char*, 9>& table, int index);
+
+// The value at offset k from the centre with the given step, as the table
+// forms its headings: X − |k|·s or |k|·s + X in extended precision, stored.
+Real48 spreadValue(Real48 centre, Real48 step, int k);
 
 // Fills the column headings, the row headings and the body column by
 // column, each body cell right after its formula, so a failure leaves
