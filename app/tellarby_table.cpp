@@ -12,9 +12,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const tellarby::RegionalSettings settings = tellarby::readRegionalSettings();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    int code =
-        tellarby::runTableCommand(args, std::cout, std::cerr, settings, tellarby::writeChartFile,
-                                  tellarby::writeSchedulePdfFile);
+    int code = tellarby::runTableCommand(args, std::cout, std::cerr, settings,
+                                         tellarby::writeChartFile, tellarby::writeSchedulePdfFile);
     // A success is only a success once standard output has taken every byte.
     if (code == tellarby::kExitTable) {
         if (const std::string problem = tellarby::closeStandardOutput(); !problem.empty()) {
