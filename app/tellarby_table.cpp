@@ -2,9 +2,8 @@
 #include <clocale>
 #include <iostream>
 
-#include "ChartWriter.h"
 #include "CheckedOutput.h"
-#include "SchedulePdfWriter.h"
+#include "PdfModule.h"
 #include "TableCommand.h"
 #include "platform/locale/RegionalSettingsReader.h"
 
@@ -12,8 +11,9 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const tellarby::RegionalSettings settings = tellarby::readRegionalSettings();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    int code = tellarby::runTableCommand(args, std::cout, std::cerr, settings,
-                                         tellarby::writeChartFile, tellarby::writeSchedulePdfFile);
+    int code =
+        tellarby::runTableCommand(args, std::cout, std::cerr, settings,
+                                  tellarby::writeChartFileLazily, tellarby::writeSchedulePdfLazily);
     // A success is only a success once standard output has taken every byte.
     if (code == tellarby::kExitTable) {
         if (const std::string problem = tellarby::closeStandardOutput(); !problem.empty()) {

@@ -31,6 +31,13 @@ for f in bin/tellarby bin/tellarby-table; do
     [ -x "$usr/$f" ] || bad "$f not executable"
 done
 
+# The installed terminal tool finds its PDF module wherever the tree was put.
+if [ -x "$usr/bin/tellarby-table" ]; then
+    LC_ALL=C "$usr/bin/tellarby-table" --pdf "$root/chart.pdf" >/dev/null 2>"$root/pdf.err" ||
+        bad "installed tellarby-table --pdf: $(cat "$root/pdf.err")"
+    [ -s "$root/chart.pdf" ] || bad "installed tellarby-table --pdf wrote no chart"
+fi
+
 # The desktop entry launches an installed program and names an installed icon.
 desktop=$usr/share/applications/tellarby.desktop
 if [ -f "$desktop" ]; then
