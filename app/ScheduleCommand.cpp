@@ -5,7 +5,8 @@
 #include <ostream>
 #include <set>
 
-#include "calc/DisplayForm.h"
+#include "CheckedOutput.h"
+#include "calc/LineBreaks.h"
 #include "calc/Messages.h"
 #include "calc/SpreadTable.h"
 
@@ -13,18 +14,11 @@ namespace tellarby {
 
 namespace {
 
-double number(const std::string& option, const std::string& text) {
-    try {
-        return parseDisplay(text, ".");
-    } catch (const EConvertError&) {
-        throw UsageError{option + ": '" + text + "' is not a number"};
-    }
-}
-
 // The figure as a field with `decimals` decimals holds it, in units of its last decimal.
-std::int64_t fieldFigure(const std::string& option, const std::string& text, int decimals) {
+std::int64_t fieldFigure(const std::string& option, const std::string& text, int decimals,
+                         const std::string& regionalSeparator) {
     try {
-        return scaledFigure(number(option, text), decimals);
+        return scaledFigure(figureArgument(option, text, regionalSeparator), decimals);
     } catch (const ScheduleError&) {
         throw UsageError{option + ": '" + text + "' is too large"};
     }
@@ -43,16 +37,6 @@ std::string padLeft(const std::string& s, std::size_t width) {
 std::string padRight(const std::string& s, std::size_t width) {
     const std::size_t w = columns(s);
     return w >= width ? s : s + std::string(width - w, ' ');
-}
-
-// The message box turns each line-feed, carriage-return pair into a line break.
-std::string plainLines(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == '\r') ++i;
-    }
-    return out;
 }
 
 std::string quoted(const std::string& s) {
@@ -77,15 +61,21 @@ std::string scheduleUsageText() {
            "  --extra AMOUNT            extra principal paid every month (default 0)\n"
            "  --by-year                 one line per year instead of per month\n"
            "  --format text|csv|json    output format (default text)\n"
-           "  --pdf FILE                also write the schedule to FILE as PDF\n"
+           "  --pdf FILE                also write the schedule to FILE as PDF; an existing\n"
+           "                            file is replaced only once the whole PDF is written\n"
            "  --help                    this text\n"
            "\n"
+           "Each option may be given once, as --option VALUE or --option=VALUE. Figures\n"
+           "take '.' or the regional decimal separator (\"100000,50\" where that is ','),\n"
+           "without thousands separators.\n"
            "Text follows the regional settings of LC_ALL, LC_MONETARY; CSV and JSON\n"
            "write plain figures (two decimals, '.', no grouping).\n"
-           "Exit status: 0 schedule printed, 1 no schedule for these figures, 2 bad usage.\n";
+           "Exit status: 0 schedule printed, 1 no schedule for these figures, 2 bad usage,\n"
+           "3 the schedule or the PDF could not be written (the reason on stderr).\n";
 }
 
-ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args) {
+ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
+                                       const std::string& regionalSeparator) {
     ScheduleOptions o;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -126,19 +116,19 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args) {
             else
                 throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
         } else if (option == "--loan") {
-            o.terms.loan = fieldFigure(option, value, 2);
+            o.terms.loan = fieldFigure(option, value, 2, regionalSeparator);
             if (o.terms.loan <= 0) throw UsageError{"--loan: '" + value + "' is not above 0"};
         } else if (option == "--payment") {
-            o.terms.payment = fieldFigure(option, value, 2);
+            o.terms.payment = fieldFigure(option, value, 2, regionalSeparator);
             if (o.terms.payment <= 0) throw UsageError{"--payment: '" + value + "' is not above 0"};
             o.paymentGiven = true;
         } else if (option == "--extra") {
-            o.terms.extra = fieldFigure(option, value, 2);
+            o.terms.extra = fieldFigure(option, value, 2, regionalSeparator);
             if (o.terms.extra < 0) throw UsageError{"--extra: '" + value + "' is negative"};
         } else if (option == "--rate") {
-            o.terms.rateMilli = fieldFigure(option, value, 3);
+            o.terms.rateMilli = fieldFigure(option, value, 3, regionalSeparator);
         } else if (option == "--years") {
-            const double years = number(option, value);
+            const double years = figureArgument(option, value, regionalSeparator);
             if (!(years >= 1 && years <= kScheduleMaxYears) || std::floor(years) != years) {
                 throw UsageError{"--years: '" + value +
                                  "' is not a whole number of years from 1 to 999"};
@@ -258,14 +248,21 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
                        const RegionalSettings& settings, SchedulePdfWriter writePdf) {
     ScheduleOptions options;
     try {
-        options = parseScheduleArguments(args);
+        options = parseScheduleArguments(args, settings.decimalSeparator);
     } catch (const UsageError& e) {
         err << "tellarby-table: " << e.message << '\n';
-        return 2;
+        return kExitUsage;
     }
+    const auto finish = [&out, &err] {
+        if (const std::string problem = flushOutput(out, "standard output"); !problem.empty()) {
+            err << "tellarby-table: " << problem << '\n';
+            return kExitOutputFailed;
+        }
+        return kExitTable;
+    };
     if (options.help) {
-        out << scheduleUsageText() << std::flush;
-        return out ? 0 : 2;
+        out << scheduleUsageText();
+        return finish();
     }
     PaymentSchedule schedule;
     try {
@@ -285,27 +282,23 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         schedule = computeSchedule(options.terms);
     } catch (const ScheduleError& e) {
         err << e.message() << '\n';
-        return 1;
+        return kExitArithmetic;
     } catch (const EMathError&) {
         err << plainLines(kMathErrorMessage) << '\n';
-        return 1;
+        return kExitArithmetic;
     }
     if (!options.pdfFile.empty()) {
         if (writePdf == nullptr) {
             err << "tellarby-table: --pdf: this build cannot write PDF files\n";
-            return 2;
+            return kExitUsage;
         }
         if (const std::string problem = writePdf(schedule, options, settings); !problem.empty()) {
             err << "tellarby-table: --pdf: " << problem << '\n';
-            return 2;
+            return kExitOutputFailed;
         }
     }
-    out << renderSchedule(schedule, options.byYear, options.format, settings) << std::flush;
-    if (!out) {
-        err << "tellarby-table: cannot write the schedule\n";
-        return 2;
-    }
-    return 0;
+    out << renderSchedule(schedule, options.byYear, options.format, settings);
+    return finish();
 }
 
 }  // namespace tellarby

@@ -23,8 +23,10 @@ struct ScheduleOptions {
 // Whether the arguments ask for a schedule rather than a table.
 bool isScheduleCommand(const std::vector<std::string>& args);
 
-// Raises UsageError naming the option and what it accepts.
-ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args);
+// Raises UsageError naming the option and what it accepts. Figures take
+// '.' or `regionalSeparator` as their decimal separator.
+ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
+                                       const std::string& regionalSeparator = ".");
 
 std::string scheduleUsageText();
 // Text in the regional money format; CSV and JSON with plain figures.
@@ -34,8 +36,11 @@ std::string renderSchedule(const PaymentSchedule& schedule, bool byYear, TableFo
 // A SchedulePdfWriter (TableCommand.h) writes the schedule as PDF to
 // options.pdfFile and returns an error text, empty on success.
 
-// Exit codes: 0 a schedule, 1 no schedule for these figures (the reason on
-// `err`, nothing on `out`), 2 bad usage.
+// Exit codes as the table's (TableCommand.h): kExitTable with a schedule,
+// kExitArithmetic when there is none for these figures (the reason on `err`,
+// nothing on `out`), kExitUsage for bad usage, kExitOutputFailed when the
+// schedule or its PDF could not be written. Standard output is flushed and
+// checked before a success is returned.
 int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const RegionalSettings& settings, SchedulePdfWriter writePdf = nullptr);
 

@@ -1,10 +1,10 @@
 #include "SchedulePdfWriter.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QBuffer>
 #include <cstdio>
 
+#include "CheckedOutput.h"
 #include "calc/Exceptions.h"
 #include "print/ScheduleReport.h"
 
@@ -28,20 +28,17 @@ std::string writeSchedulePdfFile(const PaymentSchedule& schedule, const Schedule
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
 
-    const QString target = QString::fromStdString(options.pdfFile);
-    QTemporaryFile temporary(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return "cannot write " + options.pdfFile;
-    temporary.close();
+    // The report is made in memory and then written in one checked step, so
+    // a failed write can never leave half a schedule in place of a good file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     try {
-        writeSchedulePdf(schedule, settings, options.byYear, temporary.fileName());
+        writeSchedulePdf(schedule, settings, options.byYear, &pdf);
     } catch (const Exception& e) {
         return e.message();
     }
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        return "cannot write " + options.pdfFile;
-    }
-    return {};
+    return writeFileAtomically(options.pdfFile,
+                               std::string_view(pdf.data().constData(), pdf.data().size()));
 }
 
 }  // namespace tellarby

@@ -7,9 +7,9 @@
 
 namespace tellarby {
 
-// Writes to a temporary file beside options.pdfFile and renames it into
-// place, so the file is either complete or untouched. Returns an error
-// text, empty on success.
+// Writes the schedule's report to options.pdfFile through
+// writeFileAtomically: an existing file is replaced only by a complete one.
+// Returns an error text, empty on success.
 std::string writeSchedulePdfFile(const PaymentSchedule& schedule, const ScheduleOptions& options,
                                  const RegionalSettings& settings);
 

@@ -159,6 +159,11 @@ std::string usageText() {
            "3 the table or the chart could not be written (the reason on stderr).\n";
 }
 
+double figureArgument(const std::string& option, const std::string& text,
+                      const std::string& regionalSeparator) {
+    return number(option, text, regionalSeparator);
+}
+
 std::string modeName(CalcMode mode) {
     switch (mode) {
         case CalcMode::Loans:

@@ -36,6 +36,11 @@ struct UsageError : std::exception {
 TableOptions parseTableArguments(const std::vector<std::string>& args,
                                  const std::string& regionalSeparator = ".");
 
+// A figure given to `option`, read with '.' or `regionalSeparator`; raises
+// UsageError when it is no number or out of range.
+double figureArgument(const std::string& option, const std::string& text,
+                      const std::string& regionalSeparator);
+
 std::string usageText();
 std::string modeName(CalcMode mode);
 std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format);

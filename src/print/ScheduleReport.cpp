@@ -3,17 +3,13 @@
 #include <QFont>
 #include <QPainter>
 
+#include "platform/Fonts.h"
 #include "platform/report/QuickReport.h"
 #include "print/ScheduleChart.h"
 
 namespace {
 
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using tellarby::arial;
 
 TQRLabel* label(TQRBand* band, const QString& name, QRect bounds, const QString& caption,
                 const QFont& font, TAlignment alignment = taLeftJustify) {
@@ -150,9 +146,11 @@ void previewSchedule(const tellarby::PaymentSchedule& schedule,
     report.Rep->Preview();
 }
 
-void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
-                      const tellarby::RegionalSettings& settings, bool byYear,
-                      const QString& fileName) {
+namespace {
+
+template <typename Target>
+void writeReport(const tellarby::PaymentSchedule& schedule,
+                 const tellarby::RegionalSettings& settings, bool byYear, Target target) {
     TQRScheduleReport report(schedule, settings, byYear);
     TQRPrinter* printer = createQRPrinter();
     struct Discard {
@@ -160,5 +158,18 @@ void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
         ~Discard() { printer->clearPages(); }
     } discard{printer};
     report.Rep->Prepare();
-    printer->writePdf(fileName);
+    printer->writePdf(target);
+}
+
+}  // namespace
+
+void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
+                      const tellarby::RegionalSettings& settings, bool byYear,
+                      const QString& fileName) {
+    writeReport(schedule, settings, byYear, fileName);
+}
+
+void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
+                      const tellarby::RegionalSettings& settings, bool byYear, QIODevice* device) {
+    writeReport(schedule, settings, byYear, device);
 }

@@ -11,6 +11,7 @@
 #include "calc/PaymentSchedule.h"
 #include "calc/RegionalSettings.h"
 
+class QIODevice;
 class TQRBand;
 class TQRLabel;
 class TQRSysData;
@@ -50,3 +51,6 @@ void previewSchedule(const tellarby::PaymentSchedule& schedule,
 void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
                       const tellarby::RegionalSettings& settings, bool byYear,
                       const QString& fileName);
+// The same into an open device, which sees every write.
+void writeSchedulePdf(const tellarby::PaymentSchedule& schedule,
+                      const tellarby::RegionalSettings& settings, bool byYear, QIODevice* device);

@@ -122,11 +122,8 @@ private:
     void createPopupMenu();
     void connectHandlers();
     void createScheduleCommands();
-    // Double-click on a body cell and the cell's right-click menu; for a
-    // grid with cellDoubleClicked(int, int) and cellMenuRequested(int, int,
-    // const QPoint&). Defined with createScheduleCommands().
-    template <class Grid>
-    void wireScheduleToGrid(Grid* grid);
+    // Double-click on a body cell and the cell's right-click menu.
+    void wireScheduleToGrid(TStringAlignGrid* grid);
     // Names and descriptions for assistive tools, after the current mode.
     void describeControls();
 

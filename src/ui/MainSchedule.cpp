@@ -1,10 +1,14 @@
 // The main window's way to a cell's payment schedule: the right-click
-// menu's "Payment Schedule…", Ctrl+D for the centre cell, and (once the
-// grid reports them) a double-click on a body cell.
+// menu's "Payment Schedule…", Ctrl+D for the centre cell, and a
+// double-click on a body cell.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
+#include <QStringList>
+#include <QWindow>
 #include <optional>
+#include <utility>
 
 #include "calc/PaymentSchedule.h"
 #include "calc/SpreadTable.h"
@@ -18,19 +22,41 @@
 
 namespace {
 
-// A failure in a command goes to the one application-wide handler.
-template <class F>
-void guarded(F&& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        if (auto* app = tellarby::Application::instance()) {
-            app->handleException(e);
-        } else {
-            tellarby::messageService().information(QString::fromUtf8(e.what()));
-        }
+// The grid's texts as a double-click began: a double-click opens a schedule
+// only for a cell that showed it then, never for the table that its own
+// first click put in place of the placeholders or of a table of other
+// figures (that click leaves an entry field and clicks the grid, and each
+// recomputes). The texts are taken as the window gets each press, before
+// the focus moves; the double-click's second press comes before it.
+class TextsBeforeDoubleClick : public QObject {
+public:
+    explicit TextsBeforeDoubleClick(TStringAlignGrid* grid) : QObject(grid), grid_(grid) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
-}
+    bool unchanged(int col, int row) const {
+        for (auto [c, r] : {std::pair{col, row}, std::pair{col, 0}, std::pair{0, row}}) {
+            if (beforeFirstPress_.value(r * tellarby::kGridColumns + c) != grid_->cell(c, r))
+                return false;
+        }
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType() &&
+            watched == grid_->window()->windowHandle()) {
+            beforeFirstPress_ = std::exchange(beforeLastPress_, QStringList());
+            for (int r = 0; r < tellarby::kGridRows; ++r)
+                for (int c = 0; c < tellarby::kGridColumns; ++c)
+                    beforeLastPress_ << grid_->cell(c, r);
+        }
+        return false;
+    }
+
+private:
+    TStringAlignGrid* grid_;
+    QStringList beforeFirstPress_, beforeLastPress_;
+};
 
 bool isBodyCell(int col, int row) {
     return col >= 1 && col < tellarby::kGridColumns && row >= 1 && row < tellarby::kGridRows;
@@ -120,28 +146,34 @@ void TfrmMain::createScheduleCommands() {
         FScheduleRow = FMenuRow;
         FMenuCol = tellarby::kCentreColumn;
         FMenuRow = tellarby::kCentreRow;
-        guarded([this] { mnuPopSchedule->setEnabled(hasSchedule(FScheduleCol, FScheduleRow)); });
+        tellarby::atEdge(
+            [this] { mnuPopSchedule->setEnabled(hasSchedule(FScheduleCol, FScheduleRow)); });
     });
     connect(mnuPopSchedule, &QAction::triggered, this,
-            [this] { guarded([this] { openSchedule(FScheduleCol, FScheduleRow); }); });
+            tellarby::edge([this] { openSchedule(FScheduleCol, FScheduleRow); }));
 
     actSchedule = new QAction(QStringLiteral("Payment Schedule of the centre cell"), this);
     actSchedule->setObjectName(QStringLiteral("actSchedule"));
     actSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     actSchedule->setShortcutContext(Qt::WindowShortcut);
     addAction(actSchedule);
-    connect(actSchedule, &QAction::triggered, this, [this] {
-        guarded([this] { openSchedule(tellarby::kCentreColumn, tellarby::kCentreRow); });
-    });
+    connect(actSchedule, &QAction::triggered, this, tellarby::edge([this] {
+                openSchedule(tellarby::kCentreColumn, tellarby::kCentreRow);
+            }));
+    wireScheduleToGrid(grdPayment);
 }
 
-template <class Grid>
-void TfrmMain::wireScheduleToGrid(Grid* grid) {
-    connect(grid, &Grid::cellDoubleClicked, this,
-            [this](int col, int row) { guarded([=, this] { openSchedule(col, row); }); });
-    connect(grid, &Grid::cellMenuRequested, this, [this](int col, int row, const QPoint&) {
-        // From the keyboard (-1, -1): the centre cell.
-        FMenuCol = col < 0 ? tellarby::kCentreColumn : col;
-        FMenuRow = row < 0 ? tellarby::kCentreRow : row;
-    });
+void TfrmMain::wireScheduleToGrid(TStringAlignGrid* grid) {
+    auto* before = new TextsBeforeDoubleClick(grid);
+    connect(grid, &TStringAlignGrid::cellDoubleClicked, this,
+            tellarby::edge([this, before](int col, int row) {
+                if (before->unchanged(col, row)) openSchedule(col, row);
+            }));
+    // The grid reports the cell before its menu opens.
+    connect(grid, &TStringAlignGrid::cellMenuRequested, this,
+            [this](int col, int row, const QPoint&) {
+                // From the keyboard (-1, -1): the centre cell.
+                FMenuCol = col < 0 ? tellarby::kCentreColumn : col;
+                FMenuRow = row < 0 ? tellarby::kCentreRow : row;
+            });
 }

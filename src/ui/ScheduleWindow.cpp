@@ -195,17 +195,12 @@ void ScheduleWindow::createUi() {
     buttons->addStretch(1);
     btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Close"));
 
-    connect(btnCopy, &QPushButton::clicked, this,
-            [this] { runGuarded(&ScheduleWindow::btnCopyClick); });
-    connect(btnSave, &QPushButton::clicked, this,
-            [this] { runGuarded(&ScheduleWindow::btnSaveClick); });
-    connect(btnPreview, &QPushButton::clicked, this,
-            [this] { runGuarded(&ScheduleWindow::btnPreviewClick); });
+    connect(btnCopy, &QPushButton::clicked, this, tellarby::edge([this] { btnCopyClick(); }));
+    connect(btnSave, &QPushButton::clicked, this, tellarby::edge([this] { btnSaveClick(); }));
+    connect(btnPreview, &QPushButton::clicked, this, tellarby::edge([this] { btnPreviewClick(); }));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(edtExtra, &TFnpNumericEdit::OnExit, this,
-            [this] { runGuarded(&ScheduleWindow::edtExtraExit); });
-    connect(chkByYear, &QCheckBox::toggled, this,
-            [this] { runGuarded(&ScheduleWindow::showSchedule); });
+    connect(edtExtra, &TFnpNumericEdit::OnExit, this, tellarby::edge([this] { edtExtraExit(); }));
+    connect(chkByYear, &QCheckBox::toggled, this, tellarby::edge([this] { showSchedule(); }));
 
     setTabOrder(edtExtra, chkByYear);
     setTabOrder(chkByYear, grdSchedule);
@@ -317,20 +312,4 @@ void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ScheduleWindow::runGuarded(void (ScheduleWindow::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const std::exception& e) {
-        handOn(e);
-    }
-}
-
-void ScheduleWindow::handOn(const std::exception& e) {
-    if (auto* app = tellarby::Application::instance()) {
-        app->handleException(e);
-    } else {
-        tellarby::messageService().information(QString::fromUtf8(e.what()));
-    }
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QWidget>
-#include <exception>
 #include <vector>
 
 #include "calc/PaymentSchedule.h"
@@ -63,8 +62,6 @@ protected:
 private:
     void createUi();
     void showSchedule();
-    void runGuarded(void (ScheduleWindow::*handler)());
-    void handOn(const std::exception& e);
 
     tellarby::PaymentSchedule schedule_;
     tellarby::RegionalSettings settings_;

@@ -13,12 +13,25 @@ struct Outcome {
     std::string out, err;
 };
 
+// Standard output on a full disk: takes nothing.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+enum class Stdout { Works, Full };
+
 Outcome run(std::vector<std::string> args,
-            RegionalSettings settings = RegionalSettings::unitedStates()) {
-    std::ostringstream out, err;
+            RegionalSettings settings = RegionalSettings::unitedStates(),
+            Stdout stdoutIs = Stdout::Works) {
+    std::stringbuf written;
+    FullBuffer full;
+    std::ostream out(stdoutIs == Stdout::Full ? static_cast<std::streambuf*>(&full) : &written);
+    std::ostringstream err;
     // Through the table command, as the program dispatches.
     const int code = runTableCommand(args, out, err, settings);
-    return {code, out.str(), err.str()};
+    return {code, written.str(), err.str()};
 }
 
 std::vector<std::string> withSchedule(std::vector<std::string> args) {
@@ -33,6 +46,7 @@ struct ContractCase {
     std::vector<std::string> args;
     int code;
     std::string expected;
+    Stdout stdoutIs = Stdout::Works;
 };
 
 void PrintTo(const ContractCase& c, std::ostream* os) {
@@ -43,7 +57,7 @@ class Contract : public testing::TestWithParam<ContractCase> {};
 
 TEST_P(Contract, ExitCodeAndOutput) {
     const ContractCase& c = GetParam();
-    const Outcome r = run(withSchedule(c.args));
+    const Outcome r = run(withSchedule(c.args), RegionalSettings::unitedStates(), c.stdoutIs);
     EXPECT_EQ(r.code, c.code) << r.err;
     if (c.code == 0) {
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out.substr(0, 600);
@@ -150,7 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"BadFormat", loanAnd({"--format", "xml"}), 2,
                      "--format: 'xml' is not one of text, csv, json"},
         ContractCase{"PdfWithoutWriter", loanAnd({"--pdf", "x.pdf"}), 2,
-                     "--pdf: this build cannot write PDF files"}),
+                     "--pdf: this build cannot write PDF files"},
+        ContractCase{"FlagGivenTwice", loanAnd({"--by-year", "--by-year"}), 2,
+                     "--by-year: given more than once"},
+        ContractCase{"StandardOutputFull", loanAnd({}), 3,
+                     "tellarby-table: cannot write to standard output\n", Stdout::Full},
+        ContractCase{"HelpToAFullStandardOutput",
+                     {"--help"},
+                     3,
+                     "tellarby-table: cannot write to standard output\n",
+                     Stdout::Full}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScheduleCommand, FiguresAreTakenAsTheirFieldsHoldThem) {
@@ -162,6 +185,29 @@ TEST(ScheduleCommand, FiguresAreTakenAsTheirFieldsHoldThem) {
     // An explicit payment equal to the table's gives the same schedule.
     EXPECT_EQ(run(withSchedule(loanAnd({"--format", "csv"}))).out,
               run(withSchedule(loanAnd({"--payment", "786.7", "--format", "csv"}))).out);
+}
+
+TEST(ScheduleCommand, FiguresTakeTheRegionalDecimalSeparatorAsWellAsAPoint) {
+    RegionalSettings comma = RegionalSettings::unitedStates();
+    comma.decimalSeparator = ",";
+    comma.thousandSeparator = ".";
+    const Outcome point = run(withSchedule({"--loan", "100000.50", "--years", "30", "--rate",
+                                            "8.75", "--extra", "12.5", "--format", "json"}),
+                              comma);
+    const Outcome regional = run(withSchedule({"--loan", "100000,50", "--years", "30", "--rate",
+                                               "8,75", "--extra=12,5", "--format", "json"}),
+                                 comma);
+    ASSERT_EQ(regional.code, 0) << regional.err;
+    EXPECT_EQ(regional.out, point.out);
+    EXPECT_NE(regional.out.find("{\"loan\": \"100000.50\", \"rate\": \"8.750\""),
+              std::string::npos);
+    // A point is never a thousands separator, and one figure has one separator.
+    EXPECT_EQ(run(withSchedule({"--loan", "1.000,5", "--years", "1", "--rate", "5"}), comma).code,
+              2);
+    // Where the separator is '.', a comma is no separator.
+    const Outcome us = run(withSchedule({"--loan", "100000,50", "--years", "30", "--rate", "8"}));
+    EXPECT_EQ(us.code, 2);
+    EXPECT_EQ(us.err, "tellarby-table: --loan: '100000,50' is not a number\n");
 }
 
 TEST(ScheduleCommand, TextFollowsTheRegionalMoneyFormatCsvAndJsonDoNot) {
@@ -217,7 +263,7 @@ std::string recordPdf(const PaymentSchedule& schedule, const ScheduleOptions& op
     return pdfCall.problem;
 }
 
-TEST(ScheduleCommand, PdfGoesToTheWriterAndItsFailureIsAUsageError) {
+TEST(ScheduleCommand, PdfGoesToTheWriterAndItsFailureIsAnOutputFailure) {
     pdfCall = {};
     std::ostringstream out, err;
     ASSERT_EQ(runTableCommand(withSchedule(loanAnd({"--by-year", "--pdf", "s.pdf"})), out, err,
@@ -232,7 +278,7 @@ TEST(ScheduleCommand, PdfGoesToTheWriterAndItsFailureIsAUsageError) {
     std::ostringstream out2, err2;
     EXPECT_EQ(runTableCommand(withSchedule(loanAnd({"--pdf", "s.pdf"})), out2, err2,
                               RegionalSettings::unitedStates(), nullptr, recordPdf),
-              2);
+              3);
     EXPECT_EQ(out2.str(), "");
     EXPECT_EQ(err2.str(), "tellarby-table: --pdf: The PDF file could not be written.\n");
     // No schedule, no PDF.

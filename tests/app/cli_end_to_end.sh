@@ -109,4 +109,28 @@ else
     echo "ok pdf-read-only-folder (exit $rc)"
 fi
 
+# The payment schedule of one loan, with the table's exit statuses.
+loan=(--schedule --loan 1000 --years 1 --rate 12 --payment 88.85)
+check schedule-text 0 '   12   $88.84     $0.88     $87.96    $0.00' "${loan[@]}"
+check schedule-not-covered 1 '' --schedule --loan 1000 --years 1 --rate 12 --payment 10
+check_err schedule-not-covered "The payment does not cover the first month's interest."
+check schedule-given-twice 2 '' "${loan[@]}" --years 2
+check_err schedule-given-twice '--years: given more than once'
+LC_ALL=C "$tool" "${loan[@]}" >/dev/full 2>"$err"; rc=$?
+[ $rc = 3 ] || { echo "FAIL schedule-stdout-full: exit $rc, wanted 3"; fail=1; }
+check_err schedule-stdout-full 'cannot write to standard output: No space left on device'
+echo "ok schedule-stdout-full (exit $rc)"
+check schedule-pdf-dev-full 3 '' "${loan[@]}" --pdf /dev/full
+check_err schedule-pdf-dev-full "--pdf: cannot write '/dev/full': No space left on device"
+schedule=$work/schedule.pdf
+check schedule-pdf 0 'Total interest  $66.19' "${loan[@]}" --pdf "$schedule"
+if ! pdftotext -layout "$schedule" - | grep -q 'Page 1 of 1'; then echo "FAIL schedule-pdf: no page footer in the PDF"; fail=1; fi
+# A full disk keeps the old schedule whole.
+cp "$schedule" "$work/old-schedule.pdf"
+(cd "$work" && trap "" XFSZ && ulimit -f 4 && LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 --pdf old-schedule.pdf >/dev/null 2>"$err"); rc=$?
+[ $rc = 3 ] || { echo "FAIL schedule-pdf-ulimit: exit $rc, wanted 3"; fail=1; }
+check_err schedule-pdf-ulimit "(the file was left as it was)"
+cmp -s "$schedule" "$work/old-schedule.pdf" || { echo "FAIL schedule-pdf-ulimit: old-schedule.pdf changed"; fail=1; }
+echo "ok schedule-pdf-ulimit (exit $rc)"
+
 exit $fail

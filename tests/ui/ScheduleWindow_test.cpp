@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +50,41 @@ protected:
     static QList<ScheduleWindow*> openWindows() {
         return frmMain->findChildren<ScheduleWindow*>(Qt::FindDirectChildrenOnly);
     }
+    // The mouse as the window system delivers it: to the grid's viewport.
+    static QPoint inViewport(int col, int row) {
+        TStringAlignGrid* grid = frmMain->grdPayment;
+        return grid->viewport()->mapFrom(grid, grid->cellRect(col, row).center());
+    }
+    // Through the window, as the window system delivers it: the first click
+    // (which recomputes the table) and then the double-click.
+    static void doubleClick(int col, int row) {
+        TStringAlignGrid* grid = frmMain->grdPayment;
+        QTest::mouseDClick(frmMain->windowHandle(), Qt::LeftButton, {},
+                           grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
+    // Opens the grid's menu, from the mouse on a cell or (col < 0) from the
+    // keyboard, and leaves it open.
+    static void openMenu(int col, int row) {
+        TStringAlignGrid* grid = frmMain->grdPayment;
+        QWidget* target = col < 0 ? static_cast<QWidget*>(grid) : grid->viewport();
+        const QPoint at = col < 0 ? grid->rect().center() : inViewport(col, row);
+        QContextMenuEvent event(col < 0 ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                at, target->mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &event);
+        ASSERT_TRUE(frmMain->mnuPop->isVisible());
+    }
+    static void ratesWithoutSomeRates() {
+        chooseMode(2);
+        frmMain->edtLoan->SetValue(10000);
+        frmMain->edtTerm->SetValue(5);
+        frmMain->edtPayment->SetValue(200);
+        leave(frmMain->edtPayment);  // column 1: payments of -25, no rate
+        ASSERT_EQ(frmMain->grdPayment->cell(1, 4).trimmed(), "n/a");
+    }
 };
+
+// The top left cell of the Payments table of the window's first figures.
+const tellarby::ScheduleTerms kTopLeft = {9500000, 69708, 8000, 30, 0};
 
 // A cell, the figures the grid shows for it, and the terminal's options for the same loan.
 struct CellCase {
@@ -180,6 +215,59 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
     }();
     EXPECT_EQ(items,
               QStringList({"&Print Preview", "&About...", "Payment Schedule…", "-", "E&xit"}));
+}
+
+TEST_F(ScheduleWindowTest, DoubleClickOnABodyCellOpensThatCellsSchedule) {
+    computeTable();
+    doubleClick(1, 1);
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->schedule().terms, kTopLeft);
+    EXPECT_TRUE(openWindows()[0]->isVisible());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, DoubleClickOpensNothingOnHeadingsPlaceholdersOrNaCells) {
+    doubleClick(4, 6);  // the placeholder grid
+    EXPECT_TRUE(openWindows().isEmpty());
+    computeTable();
+    doubleClick(0, 4);
+    doubleClick(2, 0);
+    doubleClick(0, 0);
+    EXPECT_TRUE(openWindows().isEmpty());
+    ratesWithoutSomeRates();
+    doubleClick(1, 4);
+    EXPECT_TRUE(openWindows().isEmpty());
+    doubleClick(2, 4);  // its neighbour has a rate
+    EXPECT_EQ(openWindows().size(), 1);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, TheMenuItemTargetsTheCellUnderThePointerOrTheCentreFromTheKeyboard) {
+    computeTable();
+    openMenu(1, 1);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    frmMain->mnuPopSchedule->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->schedule().terms, kTopLeft);
+
+    openMenu(-1, -1);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    frmMain->mnuPopSchedule->trigger();
+    ASSERT_EQ(openWindows().size(), 2);
+    EXPECT_EQ(openWindows()[1]->schedule().terms.loan, 10000000);
+    EXPECT_EQ(openWindows()[1]->schedule().terms.rateMilli, 8750);
+
+    ratesWithoutSomeRates();
+    openMenu(1, 4);
+    EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    openMenu(2, 4);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    EXPECT_EQ(openWindows().size(), 2);
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(ScheduleWindowTest, TheToggleShowsYearsAndCopyTakesTheTableAsShown) {
