@@ -133,4 +133,16 @@ check_err schedule-pdf-ulimit "(the file was left as it was)"
 cmp -s "$schedule" "$work/old-schedule.pdf" || { echo "FAIL schedule-pdf-ulimit: old-schedule.pdf changed"; fail=1; }
 echo "ok schedule-pdf-ulimit (exit $rc)"
 
+# A copy of the tool without its PDF module still prints tables, and says
+# plainly that it cannot write a PDF.
+mkdir "$work/lone" && cp "$tool" "$work/lone/"
+lone=$work/lone/tellarby-table
+out=$(LC_ALL=C "$lone" --mode rates 2>"$err"); rc=$?
+{ [ $rc = 0 ] && grep -qF '8.750%' <<<"$out"; } || { echo "FAIL lone-table: exit $rc"; fail=1; }
+LC_ALL=C "$lone" --pdf "$work/lone/chart.pdf" >/dev/null 2>"$err"; rc=$?
+[ $rc = 3 ] || { echo "FAIL lone-pdf: exit $rc, wanted 3"; fail=1; }
+check_err lone-pdf 'cannot write PDF files'
+[ ! -e "$work/lone/chart.pdf" ] || { echo "FAIL lone-pdf: a file was written"; fail=1; }
+echo "ok lone-pdf (exit $rc)"
+
 exit $fail
