@@ -298,11 +298,17 @@ TEST_F(StringAlignGridTest, AssistiveToolsSeeATableOfTheCellsWithHeadings) {
         }
     }
     // A reader announcing a body cell gives its headings with it.
+    // Qt hands the heading interfaces over unregistered: the reader deletes them.
     QAccessibleTableCellInterface* centreCell = cells->cellAt(6, 4)->tableCellInterface();
-    ASSERT_EQ(centreCell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(centreCell->columnHeaderCells().front()->text(QAccessible::Name), "4.0");
-    ASSERT_EQ(centreCell->rowHeaderCells().size(), 1);
-    EXPECT_EQ(centreCell->rowHeaderCells().front()->text(QAccessible::Name), "0.6");
+    const QList<QAccessibleInterface*> columnHeading = centreCell->columnHeaderCells();
+    const QList<QAccessibleInterface*> rowHeading = centreCell->rowHeaderCells();
+    ASSERT_EQ(columnHeading.size(), 1);
+    ASSERT_EQ(rowHeading.size(), 1);
+    EXPECT_EQ(columnHeading.front()->text(QAccessible::Name), "4.0");
+    EXPECT_EQ(rowHeading.front()->text(QAccessible::Name), "0.6");
+    for (QAccessibleInterface* heading : columnHeading + rowHeading) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
+    }
     EXPECT_EQ(cells->selectedCells(), QList{cells->cellAt(6, 4)});
 
     // The cells read the grid: a change shows at once, the selection too.

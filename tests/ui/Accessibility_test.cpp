@@ -172,11 +172,17 @@ TEST_F(MainWindowTest, TheGridIsATableOfItsCells) {
     EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "$697.08");
     EXPECT_EQ(cells->selectedCells(), QList{cells->cellAt(6, 4)});
     // A reader announcing a body cell gives its headings with it.
+    // Qt hands the heading interfaces over unregistered: the reader deletes them.
     QAccessibleTableCellInterface* centre = cells->cellAt(6, 4)->tableCellInterface();
-    EXPECT_EQ(centre->columnHeaderCells().front()->text(QAccessible::Name),
-              grid->cell(4, 0).trimmed());
-    EXPECT_EQ(centre->rowHeaderCells().front()->text(QAccessible::Name),
-              grid->cell(0, 6).trimmed());
+    const QList<QAccessibleInterface*> columnHeading = centre->columnHeaderCells();
+    const QList<QAccessibleInterface*> rowHeading = centre->rowHeaderCells();
+    ASSERT_EQ(columnHeading.size(), 1);
+    ASSERT_EQ(rowHeading.size(), 1);
+    EXPECT_EQ(columnHeading.front()->text(QAccessible::Name), grid->cell(4, 0).trimmed());
+    EXPECT_EQ(rowHeading.front()->text(QAccessible::Name), grid->cell(0, 6).trimmed());
+    for (QAccessibleInterface* heading : columnHeading + rowHeading) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
+    }
 
     // A new mode's table shows through the same interface.
     chooseMode(2);
