@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ScheduleCommand.h"
 #include "TableCommand.h"
 #include "calc/Exceptions.h"
 #include "calc/GridPlaceholders.h"
@@ -78,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (code != kExitTable && (!out.str().empty() || err.str().empty())) std::abort();
         if (firstCode == -1) firstCode = code;
         if (code != firstCode) std::abort();
-        if (code != kExitTable) continue;
+        // A schedule has no table to compare; its exit code agreed above.
+        if (code != kExitTable || isScheduleCommand(given)) continue;
 
         TableOptions options = parseTableArguments(given, locale.settings.decimalSeparator);
         if (options.help) continue;
