@@ -104,21 +104,6 @@ void expectReadsBack(const std::string& text, long double figure, int precision,
     if (!(std::fabs(read - figure) <= slack)) fail();
 }
 
-// The spread value at offset k, as the table forms it.
-Real48 spreadValue(Real48 centre, Real48 step, int k) {
-    if (k == 0) return centre;
-    const long double x = centre.load(), s = step.load();
-    const int magnitude = std::abs(k);
-    const long double offset = magnitude == 1 ? s : ext::mul(magnitude, s);
-    const long double value = k < 0 ? ext::sub(x, offset) : ext::add(offset, x);
-    if (std::fabs(value) <= 1e-9L * (std::fabs(x) + std::fabs(offset))) return Real48();
-    return Real48::store(value);
-}
-
-Real48 stepOf(const std::array<const char*, 9>& table, int index) {
-    return Real48::store(parseDisplay(table[index], "."));
-}
-
 // The annuity factor (1 − (1 + i)^−n) / i, by the textbook formula.
 long double annuity(long double i, long double n) {
     if (i == 0) return n;
@@ -193,10 +178,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool payments = mode == CalcMode::Payments, loans = mode == CalcMode::Loans;
     const Real48 rowCentre = loans ? payment : loan;
     const Real48 rowStep =
-        loans ? stepOf(kPaymentSteps, f.paymentStep) : stepOf(kLoanSteps, f.loanStep);
+        loans ? stepValue(kPaymentSteps, f.paymentStep) : stepValue(kLoanSteps, f.loanStep);
     const Real48 columnCentre = mode == CalcMode::Rates ? payment : rate;
-    const Real48 columnStep = mode == CalcMode::Rates ? stepOf(kPaymentSteps, f.paymentStep)
-                                                      : stepOf(kRateSteps, f.rateStep);
+    const Real48 columnStep = mode == CalcMode::Rates ? stepValue(kPaymentSteps, f.paymentStep)
+                                                      : stepValue(kRateSteps, f.rateStep);
     Real48 rows[12], columns[8];
     try {
         for (int r = 1; r <= 11; ++r) rows[r] = spreadValue(rowCentre, rowStep, r - 6);
