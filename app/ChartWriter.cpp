@@ -1,11 +1,6 @@
 #include "ChartWriter.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <cstdio>
-
-#include "CheckedOutput.h"
-#include "calc/Exceptions.h"
+#include "PdfSession.h"
 #include "print/ChartPdf.h"
 #include "print/PaymentChartSource.h"
 
@@ -41,33 +36,9 @@ private:
 
 std::string writeChartFile(const GridTexts& grid, const TableOptions& options,
                            const RegionalSettings& settings) {
-    // The chart is laid out with widgets' fonts: an application is needed,
-    // but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Notes from Qt about the session (a missing runtime folder and the like)
-    // are not the tool's output.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
+    return writePdfFile(options.pdfFile, [&](QIODevice* device) {
+        writeChartPdf(TableSource(grid, options, settings), device);
     });
-    int argc = 1;
-    char name[] = "tellarby-table";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    // The chart is made in memory and then written in one checked step, so a
-    // failed write can never leave half a chart in place of a good file.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    try {
-        writeChartPdf(TableSource(grid, options, settings), &pdf);
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return writeFileAtomically(options.pdfFile,
-                               std::string_view(pdf.data().constData(), pdf.data().size()));
 }
 
 }  // namespace tellarby

@@ -253,16 +253,9 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << "tellarby-table: " << e.message << '\n';
         return kExitUsage;
     }
-    const auto finish = [&out, &err] {
-        if (const std::string problem = flushOutput(out, "standard output"); !problem.empty()) {
-            err << "tellarby-table: " << problem << '\n';
-            return kExitOutputFailed;
-        }
-        return kExitTable;
-    };
     if (options.help) {
         out << scheduleUsageText();
-        return finish();
+        return finishOutput(out, err);
     }
     PaymentSchedule schedule;
     try {
@@ -298,7 +291,7 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
     }
     out << renderSchedule(schedule, options.byYear, options.format, settings);
-    return finish();
+    return finishOutput(out, err);
 }
 
 }  // namespace tellarby

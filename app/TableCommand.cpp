@@ -315,6 +315,14 @@ std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format
     return out.str();
 }
 
+int finishOutput(std::ostream& out, std::ostream& err) {
+    if (const std::string problem = flushOutput(out, "standard output"); !problem.empty()) {
+        err << "tellarby-table: " << problem << '\n';
+        return kExitOutputFailed;
+    }
+    return kExitTable;
+}
+
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const RegionalSettings& settings, ChartWriter writeChart,
                     SchedulePdfWriter writeSchedule) {
@@ -332,16 +340,9 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "tellarby-table: " << e.message << '\n';
         return kExitUsage;
     }
-    const auto finish = [&out, &err] {
-        if (const std::string problem = flushOutput(out, "standard output"); !problem.empty()) {
-            err << "tellarby-table: " << problem << '\n';
-            return kExitOutputFailed;
-        }
-        return kExitTable;
-    };
     if (options.help) {
         out << usageText();
-        return finish();
+        return finishOutput(out, err);
     }
     GridTexts grid;
     writePlaceholders(options.mode, grid);
@@ -366,7 +367,7 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
     }
     out << renderTable(grid, options.mode, options.format);
-    return finish();
+    return finishOutput(out, err);
 }
 
 }  // namespace tellarby

@@ -60,6 +60,10 @@ std::string failureFigures(CalcMode mode, const SpreadFigures& figures);
 // A chart is written by `writeChart` when the options ask for one; it
 // returns an error text, empty on success. Standard output is flushed and
 // checked before a success is returned.
+// The end of a successful run: kExitTable once `out` has taken every byte,
+// otherwise kExitOutputFailed with the reason on `err`.
+int finishOutput(std::ostream& out, std::ostream& err);
+
 using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const RegionalSettings&);
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const RegionalSettings& settings, ChartWriter writeChart = nullptr);
