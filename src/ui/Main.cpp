@@ -223,9 +223,6 @@ void TfrmMain::btnPrintClick(QObject* Sender) {
     // The chart's header shows the fields as they are now, so its lines must
     // come from the same figures, typed but not yet left included.
     CalculatePaymentTable(Sender);
-    TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(QStringLiteral("Preview of Loan Grid"));
-    printer->setProgressCaption(QStringLiteral("Preparing Loan Grid"));
     QRPaymentChart->Rep->Preview();
 }
 
