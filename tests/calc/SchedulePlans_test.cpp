@@ -1,5 +1,5 @@
 // One-off payments, dates and the payoff goal of the payment schedule,
-// worked by hand month by month from the rule in PaymentSchedule.h.
+// worked by hand month by month from the rule in ScheduleComputation.h.
 #include <gtest/gtest.h>
 
 #include <optional>
