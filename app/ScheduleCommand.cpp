@@ -24,11 +24,6 @@ std::int64_t fieldFigure(const std::string& option, const std::string& text, int
     }
 }
 
-std::size_t columns(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string padLeft(const std::string& s, std::size_t width) {
     const std::size_t w = columns(s);
     return w >= width ? s : std::string(width - w, ' ') + s;
@@ -44,10 +39,6 @@ std::string quoted(const std::string& s) {
 }
 
 }  // namespace
-
-bool isScheduleCommand(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--schedule") != args.end();
-}
 
 std::string scheduleUsageText() {
     return "Usage: tellarby-table --schedule --loan AMOUNT --years N --rate PERCENT [options]\n"
@@ -78,43 +69,14 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
                                        const std::string& regionalSeparator) {
     ScheduleOptions o;
     std::set<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i], value;
-        bool inlineValue = false;
-        if (const std::size_t eq = option.find('=');
-            option.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = option.substr(eq + 1);
-            option = option.substr(0, eq);
-            inlineValue = true;
-        }
-        const bool flag =
-            option == "--schedule" || option == "--by-year" || option == "--help" || option == "-h";
-        static const std::vector<std::string> known = {"--loan",  "--years",  "--rate", "--payment",
-                                                       "--extra", "--format", "--pdf"};
-        if (!flag && std::find(known.begin(), known.end(), option) == known.end()) {
-            throw UsageError{option + ": unknown option with --schedule (see --schedule --help)"};
-        }
-        if (!seen.insert(option == "-h" ? "--help" : option).second)
-            throw UsageError{option + ": given more than once"};
-        if (flag) {
-            if (inlineValue) throw UsageError{option + ": takes no value"};
-            if (option == "--by-year") o.byYear = true;
-            if (option == "--help" || option == "-h") o.help = true;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) throw UsageError{option + ": missing value"};
-            value = args[++i];
-        }
-        if (option == "--format") {
-            if (value == "text")
-                o.format = TableFormat::Text;
-            else if (value == "csv")
-                o.format = TableFormat::Csv;
-            else if (value == "json")
-                o.format = TableFormat::Json;
-            else
-                throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
+    for (const auto& [option, value] : readOptions(args, Command::Schedule)) {
+        seen.insert(option);
+        if (option == "--by-year") {
+            o.byYear = true;
+        } else if (option == "--help") {
+            o.help = true;
+        } else if (option == "--format") {
+            o.format = formatArgument(value);
         } else if (option == "--loan") {
             o.terms.loan = fieldFigure(option, value, 2, regionalSeparator);
             if (o.terms.loan <= 0) throw UsageError{"--loan: '" + value + "' is not above 0"};

@@ -1,6 +1,7 @@
 #include "TableCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -40,6 +41,64 @@ bool numberForm(std::string_view text, std::string_view separator) {
         if (digits() == 0) return false;
     }
     return text.empty();
+}
+
+// Every option of both commands, so that the command and each option's
+// value are found the same way whichever command reads them.
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+    bool table, schedule;  // the commands that accept it
+};
+
+constexpr std::array<OptionSpec, 14> kOptions = {{
+    {"--mode", true, true, false},
+    {"--loan", true, true, true},
+    {"--years", true, true, true},
+    {"--rate", true, true, true},
+    {"--payment", true, true, true},
+    {"--loan-step", true, true, false},
+    {"--rate-step", true, true, false},
+    {"--payment-step", true, true, false},
+    {"--extra", true, false, true},
+    {"--by-year", false, false, true},
+    {"--format", true, true, true},
+    {"--pdf", true, true, true},
+    {"--schedule", false, false, true},
+    {"--help", false, true, true},
+}};
+
+// One argument split into its option and value.
+struct Token {
+    std::string name, value;
+    const OptionSpec* spec = nullptr;  // null: no option of either command
+    bool inlineValue = false;          // --option=VALUE
+    bool missingValue = false;         // takes a value and none follows
+};
+
+std::vector<Token> tokens(const std::vector<std::string>& args) {
+    std::vector<Token> result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        Token t{args[i], {}};
+        if (const std::size_t eq = t.name.find('=');
+            t.name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            t.value = t.name.substr(eq + 1);
+            t.name.resize(eq);
+            t.inlineValue = true;
+        }
+        if (t.name == "-h") t.name = "--help";
+        const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&t](const OptionSpec& o) { return o.name == t.name; });
+        if (spec != kOptions.end()) t.spec = &*spec;
+        if (t.spec && t.spec->takesValue && !t.inlineValue) {
+            if (i + 1 < args.size())
+                t.value = args[++i];
+            else
+                t.missingValue = true;
+        }
+        result.push_back(std::move(t));
+    }
+    return result;
 }
 
 // A figure with '.' or the regional decimal separator.
@@ -116,18 +175,51 @@ std::string csvField(const std::string& s) {
     return out + "\"";
 }
 
-// Width on a terminal: UTF-8 continuation bytes take no column.
-std::size_t columns(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string trimmed(const std::string& s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
 }  // namespace
+
+std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Command command) {
+    std::vector<GivenOption> given;
+    for (Token& t : tokens(args)) {
+        if (!t.spec || !(command == Command::Table ? t.spec->table : t.spec->schedule)) {
+            throw UsageError{t.name + (command == Command::Table
+                                           ? ": unknown option (see --help)"
+                                           : ": unknown option with --schedule (see "
+                                             "--schedule --help)")};
+        }
+        // A second value would silently win over the first: refuse it.
+        if (std::any_of(given.begin(), given.end(),
+                        [&t](const GivenOption& o) { return o.name == t.name; }))
+            throw UsageError{t.name + ": given more than once"};
+        if (!t.spec->takesValue && t.inlineValue) throw UsageError{t.name + ": takes no value"};
+        if (t.missingValue) throw UsageError{t.name + ": missing value"};
+        given.push_back({std::move(t.name), std::move(t.value)});
+    }
+    return given;
+}
+
+bool isScheduleCommand(const std::vector<std::string>& args) {
+    const std::vector<Token> given = tokens(args);
+    return std::any_of(given.begin(), given.end(),
+                       [](const Token& t) { return t.name == "--schedule"; });
+}
+
+TableFormat formatArgument(const std::string& text) {
+    if (text == "text") return TableFormat::Text;
+    if (text == "csv") return TableFormat::Csv;
+    if (text == "json") return TableFormat::Json;
+    throw UsageError{"--format: '" + text + "' is not one of text, csv, json"};
+}
+
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 std::string usageText() {
     return "Usage: tellarby-table [options]\n"
@@ -178,37 +270,10 @@ std::string modeName(CalcMode mode) {
 TableOptions parseTableArguments(const std::vector<std::string>& args,
                                  const std::string& regionalSeparator) {
     TableOptions o;
-    std::vector<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i], value;
-        bool inlineValue = false;
-        if (const std::size_t eq = option.find('=');
-            option.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = option.substr(eq + 1);
-            option = option.substr(0, eq);
-            inlineValue = true;
-        }
-        if (option == "-h") option = "--help";
-        static const std::vector<std::string> known = {
-            "--mode",      "--loan",         "--years",  "--rate", "--payment", "--loan-step",
-            "--rate-step", "--payment-step", "--format", "--pdf",  "--help"};
-        if (std::find(known.begin(), known.end(), option) == known.end()) {
-            throw UsageError{option + ": unknown option (see --help)"};
-        }
-        // A second value would silently win over the first: refuse it.
-        if (std::find(seen.begin(), seen.end(), option) != seen.end())
-            throw UsageError{option + ": given more than once"};
-        seen.push_back(option);
+    for (const auto& [option, value] : readOptions(args, Command::Table)) {
         if (option == "--help") {
-            if (inlineValue) throw UsageError{"--help: takes no value"};
             o.help = true;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) throw UsageError{option + ": missing value"};
-            value = args[++i];
-        }
-        if (option == "--mode") {
+        } else if (option == "--mode") {
             if (value == "payments")
                 o.mode = CalcMode::Payments;
             else if (value == "loans")
@@ -218,14 +283,7 @@ TableOptions parseTableArguments(const std::vector<std::string>& args,
             else
                 throw UsageError{"--mode: '" + value + "' is not one of payments, loans, rates"};
         } else if (option == "--format") {
-            if (value == "text")
-                o.format = TableFormat::Text;
-            else if (value == "csv")
-                o.format = TableFormat::Csv;
-            else if (value == "json")
-                o.format = TableFormat::Json;
-            else
-                throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
+            o.format = formatArgument(value);
         } else if (option == "--loan") {
             o.figures.loanValue = asField(number(option, value, regionalSeparator), 2);
         } else if (option == "--years") {
@@ -327,12 +385,6 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
                     const RegionalSettings& settings, ChartWriter writeChart,
                     SchedulePdfWriter writeSchedule) {
     if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings, writeSchedule);
-    return runTableCommand(args, out, err, settings, writeChart);
-}
-
-int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const RegionalSettings& settings, ChartWriter writeChart) {
-    if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings);
     TableOptions options;
     try {
         options = parseTableArguments(args, settings.decimalSeparator);
