@@ -20,7 +20,7 @@ std::int64_t fieldFigure(const std::string& option, const std::string& text, int
     try {
         return scaledFigure(figureArgument(option, text, regionalSeparator), decimals);
     } catch (const ScheduleError&) {
-        throw UsageError{option + ": '" + text + "' is too large"};
+        throw UsageError{option + ": " + shown(text) + " is too large"};
     }
 }
 
@@ -54,11 +54,16 @@ std::string scheduleUsageText() {
            "  --format text|csv|json    output format (default text)\n"
            "  --pdf FILE                also write the schedule to FILE as PDF; an existing\n"
            "                            file is replaced only once the whole PDF is written\n"
+           "  --paper a4|letter|legal|a5|a6\n"
+           "                            the PDF's paper (see below)\n"
+           "  --landscape               the PDF's pages in landscape\n"
            "  --help                    this text\n"
            "\n"
            "Each option may be given once, as --option VALUE or --option=VALUE. Figures\n"
            "take '.' or the regional decimal separator (\"100000,50\" where that is ','),\n"
            "without thousands separators.\n"
+           "Without --paper: PAPERSIZE, then /etc/papersize, then the default printer's\n"
+           "paper, else the regional measurement system.\n"
            "Text follows the regional settings of LC_ALL, LC_MONETARY; CSV and JSON\n"
            "write plain figures (two decimals, '.', no grouping).\n"
            "Exit status: 0 schedule printed, 1 no schedule for these figures, 2 bad usage,\n"
@@ -69,7 +74,8 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
                                        const std::string& regionalSeparator) {
     ScheduleOptions o;
     std::set<std::string> seen;
-    for (const auto& [option, value] : readOptions(args, Command::Schedule)) {
+    const std::vector<GivenOption> given = readOptions(args, Command::Schedule);
+    for (const auto& [option, value] : given) {
         seen.insert(option);
         if (option == "--by-year") {
             o.byYear = true;
@@ -79,28 +85,34 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
             o.format = formatArgument(value);
         } else if (option == "--loan") {
             o.terms.loan = fieldFigure(option, value, 2, regionalSeparator);
-            if (o.terms.loan <= 0) throw UsageError{"--loan: '" + value + "' is not above 0"};
+            if (o.terms.loan <= 0) throw UsageError{"--loan: " + shown(value) + " is not above 0"};
         } else if (option == "--payment") {
             o.terms.payment = fieldFigure(option, value, 2, regionalSeparator);
-            if (o.terms.payment <= 0) throw UsageError{"--payment: '" + value + "' is not above 0"};
+            if (o.terms.payment <= 0)
+                throw UsageError{"--payment: " + shown(value) + " is not above 0"};
             o.paymentGiven = true;
         } else if (option == "--extra") {
             o.terms.extra = fieldFigure(option, value, 2, regionalSeparator);
-            if (o.terms.extra < 0) throw UsageError{"--extra: '" + value + "' is negative"};
+            if (o.terms.extra < 0) throw UsageError{"--extra: " + shown(value) + " is negative"};
         } else if (option == "--rate") {
             o.terms.rateMilli = fieldFigure(option, value, 3, regionalSeparator);
         } else if (option == "--years") {
             const double years = figureArgument(option, value, regionalSeparator);
             if (!(years >= 1 && years <= kScheduleMaxYears) || std::floor(years) != years) {
-                throw UsageError{"--years: '" + value +
-                                 "' is not a whole number of years from 1 to 999"};
+                throw UsageError{"--years: " + shown(value) +
+                                 " is not a whole number of years from 1 to 999"};
             }
             o.terms.years = static_cast<int>(years);
         } else if (option == "--pdf") {
             if (value.empty()) throw UsageError{"--pdf: missing file name"};
             o.pdfFile = value;
+        } else if (option == "--paper") {
+            o.paper = paperArgument(value);
+        } else if (option == "--landscape") {
+            o.landscape = true;
         }
     }
+    checkPaperOptions(given);
     if (!o.help) {
         for (const char* required : {"--loan", "--years", "--rate"}) {
             if (!seen.count(required))

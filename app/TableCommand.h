@@ -66,6 +66,18 @@ double figureArgument(const std::string& option, const std::string& text,
 // "--format": raises UsageError for anything but text, csv or json.
 TableFormat formatArgument(const std::string& text);
 
+// "--paper": a4, letter, legal, a5 or a6 in any case, given in lower case;
+// raises UsageError for another name.
+std::string paperArgument(const std::string& text);
+
+// Raises UsageError when --paper or --landscape is given without --pdf.
+void checkPaperOptions(const std::vector<GivenOption>& given);
+
+// An argument as an error message echoes it: quoted, control characters
+// escaped and a long value cut with an ellipsis, so that the message stays
+// one readable line whatever was typed.
+std::string shown(std::string_view argument);
+
 // Width on a terminal: UTF-8 continuation bytes take no column.
 std::size_t columns(std::string_view text);
 

@@ -165,6 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "--format: 'xml' is not one of text, csv, json"},
         ContractCase{"PdfWithoutWriter", loanAnd({"--pdf", "x.pdf"}), 2,
                      "--pdf: this build cannot write PDF files"},
+        ContractCase{"PaperWithoutPdf", loanAnd({"--paper", "a4"}), 2,
+                     "tellarby-table: --paper: only with --pdf\n"},
+        ContractCase{"LandscapeWithoutPdf", loanAnd({"--landscape"}), 2,
+                     "tellarby-table: --landscape: only with --pdf\n"},
+        ContractCase{"UnknownPaper", loanAnd({"--pdf", "s.pdf", "--paper", "tabloid"}), 2,
+                     "--paper: 'tabloid' is not one of a4, letter, legal, a5, a6\n"},
+        ContractCase{"ValueShownEscaped", loanAnd({"--extra", "-1\n\x1b[0m"}), 2,
+                     "tellarby-table: --extra: '-1\\n\\x1b[0m' is not a number\n"},
+        ContractCase{"SwitchValueTakenAsAValue", loanAnd({"--format", "--schedule"}), 2,
+                     "--format: '--schedule' is not one of text, csv, json"},
+        ContractCase{"SwitchWithAValue", loanAnd({"--schedule=yes"}), 2,
+                     "--schedule: given more than once"},
         ContractCase{"FlagGivenTwice", loanAnd({"--by-year", "--by-year"}), 2,
                      "--by-year: given more than once"},
         ContractCase{"StandardOutputFull", loanAnd({}), 3,
@@ -251,7 +263,8 @@ struct PdfCall {
     int calls = 0;
     int months = 0;
     bool byYear = false;
-    std::string file, problem;
+    std::string file, problem, paper;
+    bool landscape = false;
 } pdfCall;
 
 std::string recordPdf(const PaymentSchedule& schedule, const ScheduleOptions& options,
@@ -260,6 +273,8 @@ std::string recordPdf(const PaymentSchedule& schedule, const ScheduleOptions& op
     pdfCall.months = schedule.paymentCount();
     pdfCall.byYear = options.byYear;
     pdfCall.file = options.pdfFile;
+    pdfCall.paper = options.paper;
+    pdfCall.landscape = options.landscape;
     return pdfCall.problem;
 }
 
@@ -273,6 +288,20 @@ TEST(ScheduleCommand, PdfGoesToTheWriterAndItsFailureIsAnOutputFailure) {
     EXPECT_EQ(pdfCall.months, 360);
     EXPECT_TRUE(pdfCall.byYear);
     EXPECT_EQ(pdfCall.file, "s.pdf");
+    EXPECT_EQ(pdfCall.paper, "");
+    EXPECT_FALSE(pdfCall.landscape);
+
+    // The paper and orientation, and a file named like the command switch.
+    pdfCall = {};
+    std::ostringstream outA5, errA5;
+    ASSERT_EQ(
+        runTableCommand(withSchedule(loanAnd({"--pdf", "--schedule", "--landscape", "--paper=A5"})),
+                        outA5, errA5, RegionalSettings::unitedStates(), nullptr, recordPdf),
+        0)
+        << errA5.str();
+    EXPECT_EQ(pdfCall.file, "--schedule");
+    EXPECT_EQ(pdfCall.paper, "a5");
+    EXPECT_TRUE(pdfCall.landscape);
 
     pdfCall.problem = "The PDF file could not be written.";
     std::ostringstream out2, err2;

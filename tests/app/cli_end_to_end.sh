@@ -145,4 +145,19 @@ check_err lone-pdf 'cannot write PDF files'
 [ ! -e "$work/lone/chart.pdf" ] || { echo "FAIL lone-pdf: a file was written"; fail=1; }
 echo "ok lone-pdf (exit $rc)"
 
+# Option handling: what was typed comes back on one line, control
+# characters escaped; a value that looks like an option is a value.
+check escaped-value 2 '' --mode "$(printf 'x\033[2J\ny')"
+check_err escaped-value "--mode: 'x\\x1b[2J\\ny' is not one of payments, loans, rates"
+[ "$(wc -l <"$err")" = 1 ] || { echo "FAIL escaped-value: not one line: $(cat -A "$err")"; fail=1; }
+check paper-without-pdf 2 '' --paper a4
+check_err paper-without-pdf '--paper: only with --pdf'
+check schedule-landscape-without-pdf 2 '' "${loan[@]}" --landscape
+check_err schedule-landscape-without-pdf '--landscape: only with --pdf'
+check bad-paper 2 '' --pdf "$work/never.pdf" --paper b5
+check_err bad-paper "--paper: 'b5' is not one of a4, letter, legal, a5, a6"
+(cd "$work" && LC_ALL=C "$tool" --mode rates --pdf --schedule >/dev/null 2>"$err"); rc=$?
+{ [ $rc = 0 ] && head -c 5 "$work/--schedule" | grep -q '%PDF-'; } || { echo "FAIL pdf-named-like-switch: exit $rc, no chart in '--schedule'"; fail=1; }
+echo "ok pdf-named-like-switch (exit $rc)"
+
 exit $fail
