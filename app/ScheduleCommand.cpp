@@ -24,6 +24,75 @@ std::int64_t fieldFigure(const std::string& option, const std::string& text, int
     }
 }
 
+// "--lump MONTH=AMOUNT[,MONTH=AMOUNT…]". A comma that is the regional
+// decimal separator stays in its amount: "12=5000,50,24=100" where that is ','.
+std::vector<LumpPayment> lumpArgument(const std::string& text,
+                                      const std::string& regionalSeparator) {
+    std::vector<std::string> items;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string piece = text.substr(from, comma - from);
+        if (!items.empty() && piece.find('=') == std::string::npos)
+            items.back() += "," + piece;
+        else
+            items.push_back(piece);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    std::vector<LumpPayment> lumps;
+    for (const std::string& item : items) {
+        const std::size_t eq = item.find('=');
+        const std::string month = item.substr(0, eq);
+        if (eq == std::string::npos || month.empty() || month.size() > 6 ||
+            !std::all_of(month.begin(), month.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw UsageError{"--lump: " + shown(item) + " is not MONTH=AMOUNT"};
+        const std::string amount = item.substr(eq + 1);
+        const Cents cents = fieldFigure("--lump", amount, 2, regionalSeparator);
+        if (cents <= 0) throw UsageError{"--lump: " + shown(item) + ": the amount is not above 0"};
+        lumps.push_back({std::stoi(month), cents});
+    }
+    return lumps;
+}
+
+// The options that only shape the output, and so may go with --plan.
+bool outputOption(const std::string& option) {
+    for (const char* name :
+         {"--schedule", "--format", "--by-year", "--pdf", "--paper", "--landscape", "--plan"})
+        if (option == name) return true;
+    return false;
+}
+
+// Checks what needs the term: one-off payments within it, at most one a
+// month; the payoff goal within it and instead of an extra payment; dates
+// within the calendar.
+void checkAgainstTerm(ScheduleOptions& o, const std::string& payoffText,
+                      const std::string& startText, const std::string& regionalSeparator) {
+    const int months = 12 * o.terms.years;
+    std::vector<LumpPayment>& lumps = o.terms.lumps;
+    std::stable_sort(lumps.begin(), lumps.end(),
+                     [](const LumpPayment& a, const LumpPayment& b) { return a.month < b.month; });
+    for (std::size_t i = 0; i < lumps.size(); ++i) {
+        if (lumps[i].month < 1 || lumps[i].month > months) {
+            throw UsageError{"--lump: month " + std::to_string(lumps[i].month) +
+                             " is not within the term's months 1 to " + std::to_string(months)};
+        }
+        if (i > 0 && lumps[i].month == lumps[i - 1].month)
+            throw UsageError{"--lump: month " + std::to_string(lumps[i].month) + " given twice"};
+    }
+    if (!payoffText.empty()) {
+        const double years = figureArgument("--payoff-years", payoffText, regionalSeparator);
+        if (!(years >= 1 && years <= o.terms.years) || std::floor(years) != years) {
+            throw UsageError{"--payoff-years: " + shown(payoffText) +
+                             " is not a whole number of years from 1 to " +
+                             std::to_string(o.terms.years)};
+        }
+        o.payoffYears = static_cast<int>(years);
+    }
+    if (o.terms.firstPayment && monthDate(*o.terms.firstPayment, months).year > 9999) {
+        throw UsageError{"--start: " + shown(startText) + " ends the term after the year 9999"};
+    }
+}
+
 std::string padLeft(const std::string& s, std::size_t width) {
     const std::size_t w = columns(s);
     return w >= width ? s : std::string(width - w, ' ') + s;
@@ -74,6 +143,7 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
                                        const std::string& regionalSeparator) {
     ScheduleOptions o;
     std::set<std::string> seen;
+    std::string payoffText, startText;
     const std::vector<GivenOption> given = readOptions(args, Command::Schedule);
     for (const auto& [option, value] : given) {
         seen.insert(option);
@@ -106,6 +176,22 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
         } else if (option == "--pdf") {
             if (value.empty()) throw UsageError{"--pdf: missing file name"};
             o.pdfFile = value;
+        } else if (option == "--lump") {
+            o.terms.lumps = lumpArgument(value, regionalSeparator);
+        } else if (option == "--payoff-years") {
+            payoffText = value;
+        } else if (option == "--start") {
+            o.terms.firstPayment = parseIsoMonth(value);
+            if (!o.terms.firstPayment) {
+                throw UsageError{"--start: " + shown(value) +
+                                 " is not YYYY-MM with a month from 01 to 12"};
+            }
+            if (o.terms.firstPayment->year < 1)
+                throw UsageError{"--start: " + shown(value) + " is before the year 0001"};
+            startText = value;
+        } else if (option == "--plan") {
+            if (value.empty()) throw UsageError{"--plan: missing file name"};
+            o.planFile = value;
         } else if (option == "--paper") {
             o.paper = paperArgument(value);
         } else if (option == "--landscape") {
@@ -113,12 +199,25 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
         }
     }
     checkPaperOptions(given);
-    if (!o.help) {
-        for (const char* required : {"--loan", "--years", "--rate"}) {
-            if (!seen.count(required))
-                throw UsageError{std::string(required) + ": required with --schedule"};
+    if (o.help) return o;
+    if (!o.planFile.empty()) {
+        // The plan holds the terms; only how to show them may be added.
+        for (const GivenOption& g : given) {
+            if (!outputOption(g.name)) {
+                throw UsageError{g.name +
+                                 ": not with --plan (only --format, --by-year, --pdf, --paper, "
+                                 "--landscape)"};
+            }
         }
+        return o;
     }
+    for (const char* required : {"--loan", "--years", "--rate"}) {
+        if (!seen.count(required))
+            throw UsageError{std::string(required) + ": required with --schedule"};
+    }
+    if (seen.count("--payoff-years") && seen.count("--extra"))
+        throw UsageError{"--payoff-years: not with --extra (it finds the extra payment)"};
+    checkAgainstTerm(o, payoffText, startText, regionalSeparator);
     return o;
 }
 
@@ -151,6 +250,7 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                    ", \"payment\": " + quoted(MoneyFormat::plain(t.payment)) +
                    ", \"extra\": " + quoted(MoneyFormat::plain(t.extra)) +
                    ", \"months\": " + std::to_string(s.paymentCount()) +
+                   (s.payoff ? ", \"payoff_date\": " + quoted(isoMonth(*s.payoff)) : "") +
                    ", \"total_paid\": " + quoted(MoneyFormat::plain(s.totalPaid)) +
                    ", \"total_interest\": " + quoted(MoneyFormat::plain(s.totalInterest));
             if (s.saved) {
@@ -162,6 +262,10 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                 const auto row = plainRow(i);
                 out += i ? ", {" : "{";
                 out += "\"" + std::string(keys[0]) + "\": " + row[0];
+                if (!byYear && t.firstPayment) {
+                    out += ", \"date\": " +
+                           quoted(isoMonth(monthDate(*t.firstPayment, s.months[i].month)));
+                }
                 for (int c = 1; c < 5; ++c)
                     out += ", \"" + std::string(keys[c]) + "\": " + quoted(row[c]);
                 out += "}";
@@ -188,6 +292,10 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                 summary.emplace_back("Months saved", std::to_string(s.saved->months));
                 summary.emplace_back("Interest saved", money.text(s.saved->interest));
             }
+            if (t.firstPayment) {
+                summary.emplace_back("First payment", isoMonth(*t.firstPayment));
+                summary.emplace_back("Paid off", isoMonth(*s.payoff));
+            }
             std::size_t labelWidth = 0;
             for (const auto& line : summary) labelWidth = std::max(labelWidth, line.first.size());
             for (const auto& [label, value] : summary)
@@ -201,17 +309,34 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                     ? std::array<const char*, 5>{"Year", "Paid", "Interest", "Principal", "Balance"}
                     : std::array<const char*, 5>{"Month", "Payment", "Interest", "Principal",
                                                  "Balance"};
-            std::array<std::size_t, 5> width{};
-            for (int c = 0; c < 5; ++c) width[c] = columns(headings[c]);
-            for (const auto& row : rows)
-                for (int c = 0; c < 5; ++c) width[c] = std::max(width[c], columns(row[c]));
-            auto line = [&](auto cell) {
+            // Columns as shown: with dates a date after the month; with
+            // one-off payments a mark after the payment of their months.
+            const bool dates = !byYear && t.firstPayment.has_value();
+            const bool marks =
+                !byYear && std::any_of(s.months.begin(), s.months.end(),
+                                       [](const ScheduleMonth& m) { return m.lump; });
+            std::vector<std::vector<std::string>> table(rows.size() + 1);
+            for (std::size_t r = 0; r <= rows.size(); ++r) {
+                std::vector<std::string>& cells = table[r];
+                for (int c = 0; c < 5; ++c) cells.push_back(r ? rows[r - 1][c] : headings[c]);
+                if (marks) cells[1] += r && s.months[r - 1].lump ? "*" : " ";
+                if (dates) {
+                    cells.insert(
+                        cells.begin() + 1,
+                        r ? isoMonth(monthDate(*t.firstPayment, s.months[r - 1].month)) : "Date");
+                }
+            }
+            std::vector<std::size_t> width(table[0].size(), 0);
+            for (const auto& cells : table)
+                for (std::size_t c = 0; c < cells.size(); ++c)
+                    width[c] = std::max(width[c], columns(cells[c]));
+            for (const auto& cells : table) {
                 std::string text;
-                for (int c = 0; c < 5; ++c) text += (c ? "  " : "") + padLeft(cell(c), width[c]);
+                for (std::size_t c = 0; c < cells.size(); ++c)
+                    text += (c ? "  " : "") + padLeft(cells[c], width[c]);
                 out += text + "\n";
-            };
-            line([&](int c) { return std::string(headings[c]); });
-            for (const auto& row : rows) line([&](int c) { return row[c]; });
+            }
+            if (marks) out += "\n* with a one-off payment\n";
             break;
         }
     }
@@ -246,6 +371,8 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
                 throw ScheduleError(ScheduleError::Kind::OutOfRange,
                                     "The payment must be above 0.");
         }
+        if (options.payoffYears)
+            options.terms.extra = payoffExtra(options.terms, *options.payoffYears);
         schedule = computeSchedule(options.terms);
     } catch (const ScheduleError& e) {
         err << e.message() << '\n';

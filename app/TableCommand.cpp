@@ -52,21 +52,15 @@ struct OptionSpec {
 };
 
 constexpr auto kOptions = std::to_array<OptionSpec>({
-    {"--mode", true, true, false},
-    {"--loan", true, true, true},
-    {"--years", true, true, true},
-    {"--rate", true, true, true},
-    {"--payment", true, true, true},
-    {"--loan-step", true, true, false},
-    {"--rate-step", true, true, false},
-    {"--payment-step", true, true, false},
-    {"--extra", true, false, true},
-    {"--by-year", false, false, true},
-    {"--format", true, true, true},
-    {"--pdf", true, true, true},
-    {"--paper", true, true, true},
-    {"--landscape", false, true, true},
-    {"--schedule", false, false, true},
+    {"--mode", true, true, false},      {"--loan", true, true, true},
+    {"--years", true, true, true},      {"--rate", true, true, true},
+    {"--payment", true, true, true},    {"--loan-step", true, true, false},
+    {"--rate-step", true, true, false}, {"--payment-step", true, true, false},
+    {"--extra", true, false, true},     {"--by-year", false, false, true},
+    {"--lump", true, false, true},      {"--payoff-years", true, false, true},
+    {"--start", true, false, true},     {"--format", true, true, true},
+    {"--pdf", true, true, true},        {"--paper", true, true, true},
+    {"--landscape", false, true, true}, {"--schedule", false, false, true},
     {"--help", false, true, true},
 });
 

@@ -177,6 +177,50 @@ INSTANTIATE_TEST_SUITE_P(
                      "--format: '--schedule' is not one of text, csv, json"},
         ContractCase{"SwitchWithAValue", loanAnd({"--schedule=yes"}), 2,
                      "--schedule: given more than once"},
+        // One-off payments, the payoff goal and dates: each usage error.
+        ContractCase{"LumpMonthZero", loanAnd({"--lump", "0=5"}), 2,
+                     "tellarby-table: --lump: month 0 is not within the term's months 1 to 360\n"},
+        ContractCase{"LumpBeyondTheTerm", loanAnd({"--lump", "12=5,361=5"}), 2,
+                     "--lump: month 361 is not within the term's months 1 to 360\n"},
+        ContractCase{"LumpMonthTwice", loanAnd({"--lump", "24=5,12=5,24=6"}), 2,
+                     "tellarby-table: --lump: month 24 given twice\n"},
+        ContractCase{"LumpAmountZero", loanAnd({"--lump", "12=0.004"}), 2,
+                     "--lump: '12=0.004': the amount is not above 0\n"},
+        ContractCase{"LumpAmountNegative", loanAnd({"--lump", "12=-5"}), 2,
+                     "--lump: '12=-5': the amount is not above 0\n"},
+        ContractCase{"LumpAmountNoFigure", loanAnd({"--lump", "12=lots"}), 2,
+                     "--lump: 'lots' is not a number\n"},
+        ContractCase{"LumpWithoutMonth", loanAnd({"--lump", "12=5,=5"}), 2,
+                     "--lump: '=5' is not MONTH=AMOUNT\n"},
+        ContractCase{"LumpWithoutAmount", loanAnd({"--lump", "December"}), 2,
+                     "--lump: 'December' is not MONTH=AMOUNT\n"},
+        ContractCase{"PayoffBeyondTheTerm", loanAnd({"--payoff-years", "31"}), 2,
+                     "--payoff-years: '31' is not a whole number of years from 1 to 30\n"},
+        ContractCase{"PayoffZero", loanAnd({"--payoff-years", "0"}), 2,
+                     "--payoff-years: '0' is not a whole number of years from 1 to 30\n"},
+        ContractCase{"PayoffInPart", loanAnd({"--payoff-years", "2.5"}), 2,
+                     "--payoff-years: '2.5' is not a whole number of years from 1 to 30\n"},
+        ContractCase{"PayoffWithExtra", loanAnd({"--extra", "0", "--payoff-years", "15"}), 2,
+                     "--payoff-years: not with --extra (it finds the extra payment)\n"},
+        ContractCase{"StartMonth13", loanAnd({"--start", "2027-13"}), 2,
+                     "--start: '2027-13' is not YYYY-MM with a month from 01 to 12\n"},
+        ContractCase{"StartMonthOneDigit", loanAnd({"--start", "2027-1"}), 2,
+                     "--start: '2027-1' is not YYYY-MM with a month from 01 to 12\n"},
+        ContractCase{"StartMonthName", loanAnd({"--start", "Jan 2027"}), 2,
+                     "--start: 'Jan 2027' is not YYYY-MM with a month from 01 to 12\n"},
+        ContractCase{"StartYearZero", loanAnd({"--start", "0000-05"}), 2,
+                     "--start: '0000-05' is before the year 0001\n"},
+        ContractCase{"StartTooLate", loanAnd({"--start", "9971-01"}), 2,
+                     "--start: '9971-01' ends the term after the year 9999\n"},
+        ContractCase{"StartLatest", loanAnd({"--start", "9970-01", "--format", "json"}), 0,
+                     "\"payoff_date\": \"9999-12\""},
+        // The least extra that pays off in 15 years: 212.74 takes 181 months.
+        ContractCase{"PayoffFindsTheExtra", loanAnd({"--payoff-years", "15", "--format", "json"}),
+                     0, "\"extra\": \"212.75\", \"months\": 180, "},
+        ContractCase{"OneCentLessMissesTheGoal", loanAnd({"--extra", "212.74", "--format", "json"}),
+                     0, "\"extra\": \"212.74\", \"months\": 181, "},
+        ContractCase{"PayoffGoalAlreadyMet", loanAnd({"--payoff-years", "30", "--format", "json"}),
+                     0, "\"extra\": \"0.00\", \"months\": 360, "},
         ContractCase{"FlagGivenTwice", loanAnd({"--by-year", "--by-year"}), 2,
                      "--by-year: given more than once"},
         ContractCase{"StandardOutputFull", loanAnd({}), 3,
@@ -248,6 +292,75 @@ TEST(ScheduleCommand, JsonRowsCoverEveryMonthAndEveryYear) {
     const std::string years = run(withSchedule(loanAnd({"--format", "json", "--by-year"}))).out;
     EXPECT_NE(years.find("{\"year\": 30, "), std::string::npos);
     EXPECT_EQ(years.find("\"month\""), std::string::npos);
+}
+
+// $1,000 over a year at 12 % paying $88.85, with $200 more in month 3 and
+// $50 in month 12 (never reached), the first payment in November 2026.
+// Worked by hand: month 3 pays 88.85 + 200 on 841.51 with 8.42 interest;
+// month 10 clears 48.99 + 0.49; the level loan pays 66.19 interest in 12.
+const std::vector<std::string> kPlanned = {
+    "--schedule", "--loan", "1000",   "--years",     "1",       "--rate", "12",
+    "--payment",  "88.85",  "--lump", "12=50,3=200", "--start", "2026-11"};
+
+std::vector<std::string> plannedAnd(std::vector<std::string> more) {
+    std::vector<std::string> args = kPlanned;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(ScheduleCommand, LumpsAndDatesInEveryFormat) {
+    const Outcome json = run(plannedAnd({"--format", "json"}));
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_EQ(
+        json.out.rfind(
+            "{\"loan\": \"1000.00\", \"rate\": \"12.000\", \"years\": 1, \"payment\": \"88.85\", "
+            "\"extra\": \"0.00\", \"months\": 10, \"payoff_date\": \"2027-08\", "
+            "\"total_paid\": \"1049.13\", \"total_interest\": \"49.13\", \"months_saved\": 2, "
+            "\"interest_saved\": \"17.06\", \"rows\": [{\"month\": 1, \"date\": \"2026-11\", "
+            "\"payment\": \"88.85\", \"interest\": \"10.00\", \"principal\": \"78.85\", "
+            "\"balance\": \"921.15\"}, {\"month\": 2, \"date\": \"2026-12\", \"payment\": "
+            "\"88.85\", \"interest\": \"9.21\", \"principal\": \"79.64\", \"balance\": "
+            "\"841.51\"}, {\"month\": 3, \"date\": \"2027-01\", \"payment\": \"288.85\", ",
+            0),
+        0u);
+    EXPECT_NE(json.out.find("{\"month\": 10, \"date\": \"2027-08\", \"payment\": \"49.48\", "
+                            "\"interest\": \"0.49\", \"principal\": \"48.99\", \"balance\": "
+                            "\"0.00\"}]}\n"),
+              std::string::npos);
+
+    // By calendar year across the December start: two months of 2026.
+    EXPECT_NE(
+        run(plannedAnd({"--format", "json", "--by-year"}))
+            .out.find(
+                ", \"rows\": [{\"year\": 2026, \"paid\": \"177.70\", \"interest\": \"19.21\", "
+                "\"principal\": \"158.49\", \"balance\": \"841.51\"}, {\"year\": 2027, \"paid\": "
+                "\"871.43\", \"interest\": \"29.92\", \"principal\": \"841.51\", \"balance\": "
+                "\"0.00\"}]}\n"),
+        std::string::npos);
+
+    const Outcome text = run(plannedAnd({}));
+    EXPECT_NE(text.out.find("Interest saved  $17.06\nFirst payment   2026-11\n"
+                            "Paid off        2027-08\n\n"
+                            "Month     Date  Payment   Interest  Principal  Balance\n"
+                            "    1  2026-11   $88.85     $10.00     $78.85  $921.15\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("    3  2027-01  $288.85*     $8.42    $280.43  $561.08\n"),
+              std::string::npos);
+    EXPECT_NE(text.out.find("   10  2027-08   $49.48      $0.49     $48.99    $0.00\n\n"
+                            "* with a one-off payment\n"),
+              std::string::npos);
+}
+
+TEST(ScheduleCommand, LumpAmountsTakeTheRegionalDecimalComma) {
+    const ScheduleOptions o =
+        parseScheduleArguments({"--schedule", "--loan", "9000", "--years", "2", "--rate", "5",
+                                "--lump", "24=100,12=5000,50"},
+                               ",");
+    EXPECT_EQ(o.terms.lumps, (std::vector<LumpPayment>{{12, 500050}, {24, 10000}}));
+    EXPECT_THROW(parseScheduleArguments({"--schedule", "--loan", "9000", "--years", "2", "--rate",
+                                         "5", "--lump", "12=5000,50"}),
+                 UsageError);
 }
 
 TEST(ScheduleCommand, HelpAndTheTableStayAsTheyWere) {
