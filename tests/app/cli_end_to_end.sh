@@ -160,4 +160,18 @@ check_err bad-paper "--paper: 'b5' is not one of a4, letter, legal, a5, a6"
 { [ $rc = 0 ] && head -c 5 "$work/--schedule" | grep -q '%PDF-'; } || { echo "FAIL pdf-named-like-switch: exit $rc, no chart in '--schedule'"; fail=1; }
 echo "ok pdf-named-like-switch (exit $rc)"
 
+# The schedule's plans: one-off payments, dates, the payoff goal.
+check schedule-lump-dates 0 '    3  2027-01  $288.85*     $8.42    $280.43  $561.08' "${loan[@]}" --lump 3=200 --start 2026-11
+check schedule-payoff-json 0 '"extra": "212.75", "months": 180, ' --schedule --loan 100000 --years 30 --rate 8.75 --payoff-years 15 --format json
+check schedule-lump-twice 2 '' "${loan[@]}" --lump 3=200,3=100
+check_err schedule-lump-twice '--lump: month 3 given twice'
+check schedule-bad-start 2 '' "${loan[@]}" --start 2027-00
+check_err schedule-bad-start "--start: '2027-00' is not YYYY-MM with a month from 01 to 12"
+check schedule-payoff-with-extra 2 '' "${loan[@]}" --extra 5 --payoff-years 1
+if has_locale de_DE.UTF-8; then
+    locale_=de_DE.UTF-8
+    check schedule-lump-comma 0 '"month": 3, "payment": "289.35"' "${loan[@]}" --lump 3=200,50,5=1 --format json
+    locale_=C
+fi
+
 exit $fail
