@@ -1,7 +1,10 @@
 #include "ScheduleCommand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <set>
 
@@ -109,8 +112,34 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
+ScheduleTerms planArgument(const std::string& path) {
+    // Far more than any plan; stops a device that never ends (/dev/zero).
+    constexpr std::size_t kLargestPlan = 1 << 20;
+    const auto cannotRead = [&path](int error) {
+        return UsageError{"--plan: cannot read " + shown(path) + ": " + std::strerror(error)};
+    };
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) throw cannotRead(errno);
+    std::string bytes;
+    char buffer[4096];
+    std::size_t got = 0;
+    while (bytes.size() <= kLargestPlan && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0) throw cannotRead(error);
+    if (bytes.size() > kLargestPlan)
+        throw UsageError{"--plan: " + shown(path) + ": too large for a plan (over 1 MiB)"};
+    try {
+        return readPlan(bytes);
+    } catch (const PlanError& e) {
+        throw UsageError{"--plan: " + shown(path) + ": " + e.message()};
+    }
+}
+
 std::string scheduleUsageText() {
     return "Usage: tellarby-table --schedule --loan AMOUNT --years N --rate PERCENT [options]\n"
+           "       tellarby-table --schedule --plan FILE [output options]\n"
            "Prints the payment schedule of one level-payment loan, month by month.\n"
            "\n"
            "  --loan AMOUNT             loan amount, above 0 (to the cent)\n"
@@ -126,6 +155,8 @@ std::string scheduleUsageText() {
            "                            within N years (not with --extra)\n"
            "  --start YYYY-MM           the month of the first payment: dates each month\n"
            "                            and groups --by-year by calendar year\n"
+           "  --plan FILE               the terms of a plan saved by the window; beside it\n"
+           "                            only the output options below\n"
            "  --by-year                 one line per year instead of per month\n"
            "  --format text|csv|json    output format (default text)\n"
            "  --pdf FILE                also write the schedule to FILE as PDF; an existing\n"
@@ -355,6 +386,10 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
     ScheduleOptions options;
     try {
         options = parseScheduleArguments(args, settings.decimalSeparator);
+        if (!options.help && !options.planFile.empty()) {
+            options.terms = planArgument(options.planFile);
+            options.paymentGiven = true;
+        }
     } catch (const UsageError& e) {
         err << "tellarby-table: " << e.message << '\n';
         return kExitUsage;

@@ -51,18 +51,31 @@ struct OptionSpec {
     bool table, schedule;  // the commands that accept it
 };
 
+// clang-format off
 constexpr auto kOptions = std::to_array<OptionSpec>({
-    {"--mode", true, true, false},      {"--loan", true, true, true},
-    {"--years", true, true, true},      {"--rate", true, true, true},
-    {"--payment", true, true, true},    {"--loan-step", true, true, false},
-    {"--rate-step", true, true, false}, {"--payment-step", true, true, false},
-    {"--extra", true, false, true},     {"--by-year", false, false, true},
-    {"--lump", true, false, true},      {"--payoff-years", true, false, true},
-    {"--start", true, false, true},     {"--format", true, true, true},
-    {"--pdf", true, true, true},        {"--paper", true, true, true},
-    {"--landscape", false, true, true}, {"--schedule", false, false, true},
-    {"--help", false, true, true},
+    // name              value  table  schedule
+    {"--mode",           true,  true,  false},
+    {"--loan",           true,  true,  true},
+    {"--years",          true,  true,  true},
+    {"--rate",           true,  true,  true},
+    {"--payment",        true,  true,  true},
+    {"--loan-step",      true,  true,  false},
+    {"--rate-step",      true,  true,  false},
+    {"--payment-step",   true,  true,  false},
+    {"--extra",          true,  false, true},
+    {"--by-year",        false, false, true},
+    {"--lump",           true,  false, true},
+    {"--payoff-years",   true,  false, true},
+    {"--start",          true,  false, true},
+    {"--plan",           true,  false, true},
+    {"--format",         true,  true,  true},
+    {"--pdf",            true,  true,  true},
+    {"--paper",          true,  true,  true},
+    {"--landscape",      false, true,  true},
+    {"--schedule",       false, false, true},
+    {"--help",           false, true,  true},
 });
+// clang-format on
 
 // One argument split into its option and value.
 struct Token {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -361,6 +363,80 @@ TEST(ScheduleCommand, LumpAmountsTakeTheRegionalDecimalComma) {
     EXPECT_THROW(parseScheduleArguments({"--schedule", "--loan", "9000", "--years", "2", "--rate",
                                          "5", "--lump", "12=5000,50"}),
                  UsageError);
+}
+
+// A plan file in the test's temporary folder, removed afterwards.
+class PlanFile : public testing::Test {
+protected:
+    std::string write(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        written_.push_back(path);
+        return path.string();
+    }
+    void TearDown() override {
+        for (const auto& path : written_) std::filesystem::remove(path);
+    }
+
+private:
+    std::vector<std::filesystem::path> written_;
+};
+
+TEST_F(PlanFile, PrintsTheSameScheduleAsTheOptions) {
+    ScheduleTerms terms{10000000, 78670, 8750, 30, 2500};
+    terms.lumps = {{12, 500000}, {24, 500000}};
+    terms.firstPayment = YearMonth{2027, 1};
+    const std::string plan = write("same.tellarby", writePlan(terms));
+    const std::vector<std::string> options = {
+        "--loan", "100000",  "--years", "30",     "--rate",          "8.75",    "--payment",
+        "786.70", "--extra", "25",      "--lump", "24=5000,12=5000", "--start", "2027-01"};
+    for (const std::vector<std::string>& output : std::vector<std::vector<std::string>>{
+             {"--format", "json"}, {"--format", "csv", "--by-year"}, {}}) {
+        SCOPED_TRACE(output.empty() ? "text" : output[1]);
+        std::vector<std::string> fromOptions = withSchedule(options), fromPlan = {"--schedule"};
+        fromOptions.insert(fromOptions.end(), output.begin(), output.end());
+        fromPlan.insert(fromPlan.end(), output.begin(), output.end());
+        fromPlan.insert(fromPlan.end(), {"--plan", plan});
+        const Outcome expected = run(fromOptions), got = run(fromPlan);
+        ASSERT_EQ(got.code, 0) << got.err;
+        EXPECT_EQ(got.out, expected.out);
+    }
+    EXPECT_NE(run({"--schedule", "--plan=" + plan, "--format=json"})
+                  .out.find("\"extra\": \"25.00\", \"months\": "),
+              std::string::npos);
+}
+
+TEST_F(PlanFile, ThatCannotBeTakenIsAUsageErrorWithItsReason) {
+    const std::string good = writePlan(ScheduleTerms{100000, 8885, 12000, 1, 0});
+    const std::string damaged = write("damaged.tellarby", good.substr(0, good.size() / 2));
+    std::string newer = good;
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    const std::string fromTheFuture = write("newer.tellarby", newer);
+    const std::string plan = write("plan.tellarby", good);
+    const std::string missing = testing::TempDir() + "/no such plan.tellarby";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--plan", missing},
+         "tellarby-table: --plan: cannot read '" + missing + "': No such file or directory\n"},
+        {{"--plan", testing::TempDir()}, "': Is a directory\n"},
+        {{"--plan", damaged}, "tellarby-table: --plan: '" + damaged + "': "},
+        {{"--plan", fromTheFuture}, "newer version of Tellarby"},
+        {{"--plan="}, "tellarby-table: --plan: missing file name\n"},
+        {{"--plan", plan, "--loan", "5"}, "tellarby-table: --loan: not with --plan (only"},
+        {{"--lump", "1=5", "--plan", plan}, "tellarby-table: --lump: not with --plan"},
+        {{"--plan", plan, "--payoff-years", "1"}, "--payoff-years: not with --plan"},
+        {{"--plan", plan, "--start", "2027-01"}, "--start: not with --plan"},
+        {{"--plan", plan, "--payment", "100"}, "--payment: not with --plan"}};
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const Outcome r = run(withSchedule(args));
+        EXPECT_EQ(r.code, kExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    // Output options are welcome.
+    EXPECT_EQ(run({"--schedule", "--by-year", "--plan", plan, "--format", "csv"}).out,
+              "year,paid,interest,principal,balance\r\n1,1066.19,66.19,1000.00,0.00\r\n");
 }
 
 TEST(ScheduleCommand, HelpAndTheTableStayAsTheyWere) {

@@ -174,4 +174,26 @@ if has_locale de_DE.UTF-8; then
     locale_=C
 fi
 
+# A plan file prints the schedule its terms give.
+cat >"$work/plan.tellarby" <<'PLAN'
+{
+  "format": "tellarby-plan",
+  "version": 1,
+  "loan": 1000.00,
+  "rate": 12.000,
+  "years": 1,
+  "payment": 88.85,
+  "extra": 0.00,
+  "one_off_payments": [
+    { "month": 3, "amount": 200.00 }
+  ],
+  "first_payment": "2026-11"
+}
+PLAN
+check schedule-plan 0 '    3  2027-01  $288.85*     $8.42    $280.43  $561.08' --schedule --plan "$work/plan.tellarby"
+check schedule-plan-with-loan 2 '' --schedule --plan "$work/plan.tellarby" --loan 5
+check_err schedule-plan-with-loan '--loan: not with --plan'
+check schedule-plan-missing 2 '' --schedule --plan "$work/none.tellarby"
+check_err schedule-plan-missing "--plan: cannot read '$work/none.tellarby': No such file or directory"
+
 exit $fail
