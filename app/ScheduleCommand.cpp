@@ -133,7 +133,11 @@ ScheduleTerms planArgument(const std::string& path) {
     try {
         return readPlan(bytes);
     } catch (const PlanError& e) {
-        throw UsageError{"--plan: " + shown(path) + ": " + e.message()};
+        // A key named in the message comes from the file: shown safely too.
+        std::string reason = e.text();
+        if (const std::size_t at = reason.find("%1"); at != std::string::npos)
+            reason.replace(at, 2, escaped(e.argument()));
+        throw UsageError{"--plan: " + shown(path) + ": " + reason};
     }
 }
 

@@ -277,11 +277,15 @@ TableFormat formatArgument(const std::string& text) {
 }
 
 std::string shown(std::string_view argument) {
+    return "'" + escaped(argument) + "'";
+}
+
+std::string escaped(std::string_view argument) {
     // Enough of a value to recognise it, short enough for one line.
     constexpr std::size_t kShownCharacters = 40;
-    std::string out = "'";
+    std::string out;
     for (std::size_t count = 0; !argument.empty(); ++count) {
-        if (count == kShownCharacters) return out + "\u2026'";
+        if (count == kShownCharacters) return out + "\u2026";
         const std::size_t length = sequenceLength(argument);
         const std::string_view character = argument.substr(0, std::max<std::size_t>(length, 1));
         argument.remove_prefix(character.size());
@@ -298,7 +302,7 @@ std::string shown(std::string_view argument) {
         else
             out += character;
     }
-    return out + "'";
+    return out;
 }
 
 std::string paperArgument(const std::string& text) {

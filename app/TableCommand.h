@@ -77,6 +77,8 @@ void checkPaperOptions(const std::vector<GivenOption>& given);
 // escaped and a long value cut with an ellipsis, so that the message stays
 // one readable line whatever was typed.
 std::string shown(std::string_view argument);
+// The same without the quotes, for a text that brings its own.
+std::string escaped(std::string_view text);
 
 // Width on a terminal: UTF-8 continuation bytes take no column.
 std::size_t columns(std::string_view text);

@@ -413,6 +413,9 @@ TEST_F(PlanFile, ThatCannotBeTakenIsAUsageErrorWithItsReason) {
     newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
     const std::string fromTheFuture = write("newer.tellarby", newer);
     const std::string plan = write("plan.tellarby", good);
+    // A key of the file comes back in the message, escaped as any argument.
+    const std::string strangeKey =
+        write("key.tellarby", R"({"format": "tellarby-plan", "version": 1, "\u001b[2J\nkey": 0})");
     const std::string missing = testing::TempDir() + "/no such plan.tellarby";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--plan", missing},
@@ -420,6 +423,7 @@ TEST_F(PlanFile, ThatCannotBeTakenIsAUsageErrorWithItsReason) {
         {{"--plan", testing::TempDir()}, "': Is a directory\n"},
         {{"--plan", damaged}, "tellarby-table: --plan: '" + damaged + "': "},
         {{"--plan", fromTheFuture}, "newer version of Tellarby"},
+        {{"--plan", strangeKey}, "the key \"\\x1b[2J\\nkey\" is not known"},
         {{"--plan="}, "tellarby-table: --plan: missing file name\n"},
         {{"--plan", plan, "--loan", "5"}, "tellarby-table: --loan: not with --plan (only"},
         {{"--lump", "1=5", "--plan", plan}, "tellarby-table: --lump: not with --plan"},
