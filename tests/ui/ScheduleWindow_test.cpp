@@ -85,6 +85,13 @@ protected:
         QTest::mouseDClick(frmMain->windowHandle(), Qt::LeftButton, {},
                            grid->viewport()->mapTo(frmMain, inViewport(col, row)));
     }
+    // A right click through the window, as the window system delivers it:
+    // the press, the menu it opens and the release.
+    static void rightClick(int col, int row) {
+        TStringAlignGrid* grid = frmMain->grdPayment;
+        QTest::mouseClick(frmMain->windowHandle(), Qt::RightButton, {},
+                          grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
     // Opens the grid's menu, from the mouse on a cell or (col < 0) from the
     // keyboard, and leaves it open.
     static void openMenu(int col, int row) {
@@ -224,11 +231,14 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
     ASSERT_EQ(openWindows().size(), 1);
     EXPECT_EQ(openWindows()[0]->schedule().terms.rateMilli, 8750);
 
-    // From the menu (here not from a cell): the centre cell too; several windows may be open.
+    // From the menu (here not from a cell): the centre cell too, whose
+    // window is raised; another cell's window may be open beside it.
     frmMain->mnuPop->popup({0, 0});
     EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
     frmMain->mnuPopSchedule->trigger();
     frmMain->mnuPop->close();
+    EXPECT_EQ(openWindows().size(), 1);
+    ASSERT_NE(frmMain->openSchedule(3, 6), nullptr);
     EXPECT_EQ(openWindows().size(), 2);
     const QStringList items = [] {
         QStringList texts;
@@ -237,7 +247,67 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
         return texts;
     }();
     EXPECT_EQ(items,
-              QStringList({"&Print Preview", "&About...", "Payment Schedule…", "-", "E&xit"}));
+              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
+    EXPECT_EQ(frmMain->mnuPopSchedule->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isShortcutVisibleInContextMenu());
+}
+
+TEST_F(ScheduleWindowTest, ARightClickOffersNoScheduleOutsideABodyCellAndCalculatesNothing) {
+    // The placeholder grid, the focus in a field: the click neither
+    // calculates the table nor offers a schedule.
+    ASSERT_EQ(focused(), frmMain->edtLoan);
+    const tellarby::GridTexts placeholders = gridTexts();
+    rightClick(4, 6);
+    ASSERT_TRUE(frmMain->mnuPop->isVisible());
+    EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    EXPECT_EQ(gridTexts().cells, placeholders.cells);
+    EXPECT_EQ(focused(), frmMain->edtLoan);
+
+    computeTable();
+    for (auto [col, row] : {std::pair{0, 4}, std::pair{2, 0}, std::pair{0, 0}}) {
+        rightClick(col, row);
+        ASSERT_TRUE(frmMain->mnuPop->isVisible());
+        EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled()) << col << ',' << row;
+        frmMain->mnuPop->close();
+    }
+    rightClick(1, 1);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    frmMain->mnuPopSchedule->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->schedule().terms, kTopLeft);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, CtrlDOrADoubleClickOnACellWhoseWindowIsOpenRaisesThatWindow) {
+    computeTable();
+    frmMain->edtInterest->setFocus();
+    QTest::keyClick(frmMain->edtInterest, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(openWindows().size(), 1);
+    ScheduleWindow* centre = openWindows()[0];
+    // A changed extra is still the same cell's window.
+    centre->edtExtra->SetValue(100);
+    centre->edtExtraExit();
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    QTest::keyClick(frmMain, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(openWindows().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(centre->windowHandle()));
+
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    doubleClick(1, 1);
+    doubleClick(1, 1);
+    ASSERT_EQ(openWindows().size(), 2);
+    doubleClick(4, 6);
+    EXPECT_EQ(openWindows().size(), 2);
+    EXPECT_EQ(frmMain->openSchedule(4, 6), centre);
+    // A closed window is not raised again.
+    centre->close();
+    ScheduleWindow* again = frmMain->openSchedule(4, 6);
+    EXPECT_NE(again, centre);
+    EXPECT_TRUE(again->isVisible());
 }
 
 TEST_F(ScheduleWindowTest, DoubleClickOnABodyCellOpensThatCellsSchedule) {
