@@ -37,7 +37,7 @@ public:
         QFont font = arial(10);
         font.setPixelSize(std::max(1, qRound(10 * context.scale)));
         painter.setFont(font);
-        paintScheduleChart(painter, area, schedule_, money_);
+        paintScheduleChart(painter, area, schedule_, money_, paperPalette());
         painter.restore();
     }
 

@@ -16,6 +16,7 @@
 
 #include "ScheduleCommand.h"
 #include "platform/ExplorerButton.h"
+#include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
 
@@ -42,14 +43,11 @@ std::string fileText(const QString& path) {
     return file.readAll().toStdString();
 }
 
-// The savings line's text: a space inside a caption and its figure does not break.
+// The savings line's text: each figure with its caption on a line of its own.
 QString savingsLine(const tellarby::PaymentSchedule& s, const tellarby::MoneyFormat& money) {
-    return QStringLiteral("Months saved: %1    Interest saved: %2")
+    return QStringLiteral("Months saved: %1\nInterest saved: %2")
         .arg(s.saved->months)
-        .arg(QString::fromStdString(money.text(s.saved->interest)))
-        .replace(QStringLiteral(": "), QStringLiteral(":\u00a0"))
-        .replace(QStringLiteral("Months saved"), QStringLiteral("Months\u00a0saved"))
-        .replace(QStringLiteral("Interest saved"), QStringLiteral("Interest\u00a0saved"));
+        .arg(QString::fromStdString(money.text(s.saved->interest)));
 }
 
 class ScheduleWindowTest : public MainWindowTest {
@@ -91,6 +89,9 @@ protected:
         TStringAlignGrid* grid = frmMain->grdPayment;
         QTest::mouseClick(frmMain->windowHandle(), Qt::RightButton, {},
                           grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
+    static tellarby::MoneyFormat money() {
+        return tellarby::MoneyFormat(frmMain->regionalSettings());
     }
     // Opens the grid's menu, from the mouse on a cell or (col < 0) from the
     // keyboard, and leaves it open.
@@ -613,6 +614,70 @@ TEST_F(ScheduleWindowTest, ThePictureShowsBalanceInterestAndPrincipal) {
     // Early years pay mostly interest, the last ones mostly principal: both show.
     EXPECT_GT(interest, 100);
     EXPECT_GT(principal, 100);
+}
+
+// The picture on the palette's base in its text colour, so a dark theme
+// gets a dark picture with light labels and line.
+TEST_F(ScheduleWindowTest, ThePictureTakesThePalettesColours) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [base, text] :
+         {std::pair{QColor(Qt::white), QColor(Qt::black)},
+          std::pair{QColor(0x1e, 0x1e, 0x1e), QColor(0xe6, 0xe6, 0xe6)}}) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        window->pbxChart->setPalette(palette);
+        const QImage picture = window->pbxChart->grab().toImage();
+        int onBase = 0, inText = 0, white = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y) & 0xffffff;
+                onBase += p == (base.rgb() & 0xffffff);
+                inText += p == (text.rgb() & 0xffffff);
+                white += p == 0xffffff;
+            }
+        }
+        const int all = picture.width() * picture.height();
+        EXPECT_GT(onBase, all / 3) << base.name().toStdString();
+        EXPECT_GT(inText, 200) << text.name().toStdString();
+        if (base != Qt::white) {
+            EXPECT_LT(white, 20);
+        }
+    }
+}
+
+// The legend is laid out from the font: at the window's least size, with a
+// large font, every entry is whole and inside the picture.
+TEST_F(ScheduleWindowTest, AtItsLeastSizeThePictureShowsTheWholeLegendInAnyFont) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    for (int points : {8, 14, 24}) {
+        QFont font = window->font();
+        font.setPointSize(points);
+        window->setFont(font);
+        window->resize(1, 1);
+        QCoreApplication::processEvents();
+        const QSize chart = window->pbxChart->size();
+        EXPECT_GE(chart.width(), window->pbxChart->minimumSizeHint().width()) << points;
+        EXPECT_GE(chart.height(), window->pbxChart->minimumSizeHint().height()) << points;
+
+        const QFontMetricsF metrics(window->pbxChart->font());
+        const QRectF area = QRectF(QPointF(), QSizeF(chart)).adjusted(6, 6, -6, -6);
+        const std::vector<QRectF> legend = scheduleChartLegend(metrics, area);
+        ASSERT_EQ(legend.size(), 3u);
+        for (std::size_t i = 0; i < legend.size(); ++i) {
+            EXPECT_TRUE(area.contains(legend[i])) << points << " entry " << i;
+            EXPECT_GT(legend[i].width(), metrics.horizontalAdvance(QStringLiteral("Balance")));
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(legend[i].intersects(legend[j])) << points;
+        }
+        // The plot keeps some height below the legend.
+        const QSizeF least = scheduleChartMinimumSize(metrics, window->schedule(), money());
+        EXPECT_GT(least.height(), legend.back().bottom() - area.top() + 4 * metrics.height());
+    }
 }
 
 TEST_F(ScheduleWindowTest, PrintPreviewShowsTheScheduleOnSeveralPages) {
