@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
-#include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
 
@@ -143,16 +142,6 @@ void previewSchedule(const tellarby::PaymentSchedule& schedule,
     TQRPrinter* printer = createQRPrinter();
     printer->setPreviewCaption(TQRScheduleReport::tr("Preview of Payment Schedule"));
     printer->setProgressCaption(TQRScheduleReport::tr("Preparing Payment Schedule"));
-    // The preview window shows this report's pages its own way, and the
-    // chart's as before once it is done.
-    struct ForSchedule {
-        ForSchedule() {
-            if (FmPreview) FmPreview->setForSchedule(true);
-        }
-        ~ForSchedule() {
-            if (FmPreview) FmPreview->setForSchedule(false);
-        }
-    } forSchedule;
     report.Rep->Preview();
 }
 
