@@ -16,7 +16,9 @@ struct ScheduleOptions {
     bool paymentGiven = false;  // --payment; otherwise the Payments table's centre cell
     bool byYear = false;
     TableFormat format = TableFormat::Text;
-    std::string pdfFile;  // empty: no PDF
+    std::string pdfFile;     // empty: no PDF
+    std::string paper;       // --paper: a4, letter, legal, a5 or a6; empty: the system's paper
+    bool landscape = false;  // --landscape
     bool help = false;
 };
 

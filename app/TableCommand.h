@@ -21,7 +21,9 @@ struct TableOptions {
     CalcMode mode = CalcMode::Payments;
     SpreadFigures figures;  // the defaults unless an option says otherwise
     TableFormat format = TableFormat::Text;
-    std::string pdfFile;  // empty: no chart
+    std::string pdfFile;     // empty: no chart
+    std::string paper;       // --paper: a4, letter, legal, a5 or a6; empty: the system's paper
+    bool landscape = false;  // --landscape
     bool help = false;
 };
 

@@ -292,7 +292,9 @@ void TQuickReport::Prepare() {
     printer->clearPages();
     printer->setDocumentName(ReportTitle);
     TQRPageSetup setup = printer->defaultPageSetup();
-    setup.orientation = Orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    // A report designed for landscape turns the paper; one designed for
+    // portrait takes the paper as it is set up (the user may have turned it).
+    if (Orientation == poLandscape) setup.orientation = QPageLayout::Landscape;
 
     bool printReport = true;
     if (BeforePrint) BeforePrint(printReport);
