@@ -8,7 +8,7 @@
 #include "CheckedOutput.h"
 #include "PaperChoice.h"
 #include "calc/Exceptions.h"
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 namespace tellarby {
 
