@@ -172,6 +172,7 @@ public:
     double ColumnMarginMM = 0;
     double LeftMarginInches = 0;
     double LeftMarginMM = 0;
+    // Landscape turns the paper; portrait takes it as it is set up.
     TPrinterOrientation Orientation = poPortrait;
     TQRPaperSize PaperSize = qrpDefault;
     double PaperLength = 0;
