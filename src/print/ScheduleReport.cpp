@@ -140,9 +140,6 @@ void TQRScheduleReport::RepNeedData(bool& MoreData) {
 void previewSchedule(const tellarby::PaymentSchedule& schedule,
                      const tellarby::RegionalSettings& settings, bool byYear) {
     TQRScheduleReport report(schedule, settings, byYear);
-    TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(QStringLiteral("Preview of Payment Schedule"));
-    printer->setProgressCaption(QStringLiteral("Preparing Payment Schedule"));
     report.Rep->Preview();
 }
 

@@ -133,7 +133,6 @@ void TfrmMain::FormCreate(QObject*) {
     }
     createQRPrinter()->setPreviewHook([this] { MyPreview(); });
     if (auto* app = tellarby::Application::instance()) app->setHintPause(0);
-    FCalcMode = 0;
     CleanGrid(this);
     SetNumlockTrue();
 }
@@ -150,7 +149,7 @@ void TfrmMain::btnExitClick(QObject*) {
 void TfrmMain::CalculatePaymentTable(QObject*) {
     FieldInputs inputs(*this);
     GridCells cells(*grdPayment);
-    tellarby::CalculateSpreadTable(static_cast<tellarby::CalcMode>(FCalcMode), inputs, cells,
+    tellarby::CalculateSpreadTable(static_cast<tellarby::CalcMode>(FCalcMode()), inputs, cells,
                                    FSettings);
     markCentre(*grdPayment);
     // While the disclaimer is up the button stays off; I Agree turns it on.
@@ -167,7 +166,7 @@ void TfrmMain::CleanGrid(QObject*) {
     }
     // Empties every cell, then writes the corner and the headings.
     GridCells cells(*grdPayment);
-    tellarby::writePlaceholders(static_cast<tellarby::CalcMode>(FCalcMode), cells);
+    tellarby::writePlaceholders(static_cast<tellarby::CalcMode>(FCalcMode()), cells);
 }
 
 void TfrmMain::FormActivate(QObject*) {
@@ -224,9 +223,6 @@ void TfrmMain::btnPrintClick(QObject* Sender) {
     // The chart's header shows the fields as they are now, so its lines must
     // come from the same figures, typed but not yet left included.
     CalculatePaymentTable(Sender);
-    TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(QStringLiteral("Preview of Loan Grid"));
-    printer->setProgressCaption(QStringLiteral("Preparing Loan Grid"));
     QRPaymentChart->Rep->Preview();
 }
 
@@ -243,7 +239,6 @@ void TfrmMain::edtTermInvalidEntry(QObject*) {
 
 void TfrmMain::rgCalculateClick(QObject* Sender) {
     struct Block {
-        int mode;
         QWidget* hidden[2];
         const char* captions[3];  // lbl1, lbl2, lbl3
         TFnpNumericEdit* firstRow;
@@ -254,9 +249,9 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
         const char* rightCaption;
         TFnpNumericEdit* focus;
     };
+    // One block per item of rgCalculate, in the items' order.
     const Block blocks[] = {
-        {0,
-         {rgPayments, edtPayment},
+        {{rgPayments, edtPayment},
          {"Loan", "Years", "Rate"},
          edtLoan,
          edtInterest,
@@ -265,8 +260,7 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          "Increment Loan Amounts By:",
          "Increment Interest Rates By:",
          edtLoan},
-        {1,
-         {rgLoan, edtLoan},
+        {{rgLoan, edtLoan},
          {"PMT:", "Years:", "Rate:"},
          edtPayment,
          edtInterest,
@@ -275,8 +269,7 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          "Increment Payments By:",
          "Increment Interest Rates By:",
          edtPayment},
-        {2,
-         {rgInterest, edtInterest},
+        {{rgInterest, edtInterest},
          {"Loan:", "Years:", "PMT:"},
          edtLoan,
          edtPayment,
@@ -290,7 +283,6 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
     if (index < 0 || index > 2) return;
     const Block& block = blocks[index];
 
-    FCalcMode = block.mode;
     for (QWidget* control : block.hidden) control->hide();
     lbl1->setCaption(QLatin1String(block.captions[0]));
     lbl2->setCaption(QLatin1String(block.captions[1]));
@@ -369,6 +361,10 @@ QString TfrmMain::cellText(int column, int row) const {
 
 int TfrmMain::gridRowCount() const {
     return grdPayment->rowCount();
+}
+
+int TfrmMain::FCalcMode() const {
+    return rgCalculate->itemIndex();
 }
 
 int TfrmMain::calculateItemIndex() const {
