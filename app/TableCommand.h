@@ -6,6 +6,7 @@
 #include <exception>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,9 +63,10 @@ std::string failureFigures(CalcMode mode, const SpreadFigures& figures);
 // A chart is written by `writeChart` when the options ask for one; it
 // returns an error text, empty on success. Standard output is flushed and
 // checked before a success is returned.
-// The end of a successful run: kExitTable once `out` has taken every byte,
-// otherwise kExitOutputFailed with the reason on `err`.
-int finishOutput(std::ostream& out, std::ostream& err);
+// The end of a successful run: writes `text` to `out`, then kExitTable once
+// `out` has taken every byte, otherwise kExitOutputFailed with the reason
+// on `err`.
+int finishOutput(std::ostream& out, std::ostream& err, std::string_view text);
 
 using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const RegionalSettings&);
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
