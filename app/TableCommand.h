@@ -63,9 +63,9 @@ std::string failureFigures(CalcMode mode, const SpreadFigures& figures);
 // A chart is written by `writeChart` when the options ask for one; it
 // returns an error text, empty on success. Standard output is flushed and
 // checked before a success is returned.
-// The end of a successful run: writes `text` to `out`, then kExitTable once
-// `out` has taken every byte, otherwise kExitOutputFailed with the reason
-// on `err`.
+// The end of a successful run: kExitTable once `out` has taken every byte,
+// `text` included, which is written here; otherwise kExitOutputFailed with
+// the reason on `err`.
 int finishOutput(std::ostream& out, std::ostream& err, std::string_view text);
 
 using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const RegionalSettings&);
