@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
+#include <iterator>
 
 #include "calc/CalcMode.h"
 #include "calc/Exceptions.h"
@@ -239,6 +241,7 @@ void TfrmMain::edtTermInvalidEntry(QObject*) {
 
 void TfrmMain::rgCalculateClick(QObject* Sender) {
     struct Block {
+        int mode;
         QWidget* hidden[2];
         const char* captions[3];  // lbl1, lbl2, lbl3
         TFnpNumericEdit* firstRow;
@@ -249,9 +252,9 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
         const char* rightCaption;
         TFnpNumericEdit* focus;
     };
-    // One block per item of rgCalculate, in the items' order.
     const Block blocks[] = {
-        {{rgPayments, edtPayment},
+        {0,
+         {rgPayments, edtPayment},
          {"Loan", "Years", "Rate"},
          edtLoan,
          edtInterest,
@@ -260,7 +263,8 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          "Increment Loan Amounts By:",
          "Increment Interest Rates By:",
          edtLoan},
-        {{rgLoan, edtLoan},
+        {1,
+         {rgLoan, edtLoan},
          {"PMT:", "Years:", "Rate:"},
          edtPayment,
          edtInterest,
@@ -269,7 +273,8 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          "Increment Payments By:",
          "Increment Interest Rates By:",
          edtPayment},
-        {{rgInterest, edtInterest},
+        {2,
+         {rgInterest, edtInterest},
          {"Loan:", "Years:", "PMT:"},
          edtLoan,
          edtPayment,
@@ -279,9 +284,11 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          "Increment Payments By:",
          edtLoan},
     };
-    const int index = rgCalculate->itemIndex();
-    if (index < 0 || index > 2) return;
-    const Block& block = blocks[index];
+    const int mode = FCalcMode();
+    const auto chosen = std::find_if(std::begin(blocks), std::end(blocks),
+                                     [mode](const Block& b) { return b.mode == mode; });
+    if (chosen == std::end(blocks)) return;
+    const Block& block = *chosen;
 
     for (QWidget* control : block.hidden) control->hide();
     lbl1->setCaption(QLatin1String(block.captions[0]));
