@@ -42,7 +42,8 @@ public:
 
     // The default printer's paper in portrait at its resolution; A4 or
     // Letter (by the system's measurement system) when no printer is known.
-    // A fixed setup set with overridePageSetup() takes its place.
+    // A fixed setup set with overridePageSetup() takes its place: the paper
+    // a test or the user chose, in either orientation.
     TQRPageSetup defaultPageSetup() const;
     void overridePageSetup(std::optional<TQRPageSetup> setup) {
         pageSetupOverride_ = std::move(setup);
@@ -52,11 +53,12 @@ public:
     // with no dialog. Raises tellarby::Exception when there is no printer
     // or the printer refuses the job.
     void Print();
-    // Writes every prepared page to a PDF file; raises tellarby::Exception
-    // when the file cannot be written.
-    void writePdf(const QString& fileName);
+    // Writes every prepared page to a PDF file titled `title` (the document
+    // name when empty); raises tellarby::Exception when the file cannot be
+    // written.
+    void writePdf(const QString& fileName, const QString& title = {});
     // The same into an open device, which sees every write.
-    void writePdf(QIODevice* device);
+    void writePdf(QIODevice* device, const QString& title = {});
 
     // Paints one page on a device of the given resolution, from the page's
     // top left corner at the painter's origin.
