@@ -1,5 +1,6 @@
 // tellarby-table: prints the spread table for figures given as options.
 #include <clocale>
+#include <csignal>
 #include <iostream>
 
 #include "CheckedOutput.h"
@@ -9,6 +10,10 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    // Under a file-size limit a write to standard output then fails with
+    // EFBIG and ends in exit status 3 with the reason, instead of the
+    // program being killed without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const tellarby::RegionalSettings settings = tellarby::readRegionalSettings();
     const std::vector<std::string> args(argv + 1, argv + argc);
     int code =
