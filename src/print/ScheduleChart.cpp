@@ -1,5 +1,6 @@
 #include "print/ScheduleChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,17 @@ namespace {
 const QColor kPrincipal(0x4a, 0x7e, 0xbb);
 const QColor kInterest(0xe8, 0x9a, 0x3c);
 const QColor kBalance(0x20, 0x20, 0x20);
+const QColor kLump(0x2e, 0x8b, 0x57);
+
+// Where month k falls along the years' slots, in slots from the first:
+// its year's slot and its place within that year.
+double monthPosition(const tellarby::PaymentSchedule& schedule, int k) {
+    if (const auto& first = schedule.terms.firstPayment) {
+        const tellarby::YearMonth date = tellarby::monthDate(*first, k);
+        return date.year - schedule.years.front().year + (date.month - 0.5) / 12;
+    }
+    return (k - 1) / 12 + ((k - 1) % 12 + 0.5) / 12;
+}
 
 // Whole currency units, for axis labels only: "$100,000" from "$100,000.00".
 QString wholeUnits(const tellarby::MoneyFormat& money, tellarby::Cents cents, QChar decimal) {
@@ -93,6 +105,25 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     legend(kBalance, QStringLiteral("Balance (left)"), true);
     legend(kPrincipal, QStringLiteral("Principal (right)"), false);
     legend(kInterest, QStringLiteral("Interest (right)"), false);
+    const bool lumps = std::any_of(schedule.months.begin(), schedule.months.end(),
+                                   [](const tellarby::ScheduleMonth& m) { return m.lump > 0; });
+    const qreal markSize = line * 0.35;
+    auto mark = [&](QPointF at) {
+        const QPointF points[] = {{at.x(), at.y() - markSize},
+                                  {at.x() + markSize, at.y()},
+                                  {at.x(), at.y() + markSize},
+                                  {at.x() - markSize, at.y()}};
+        painter.setPen(QPen(Qt::white, 0));
+        painter.setBrush(kLump);
+        painter.drawPolygon(points, 4);
+        painter.setBrush(Qt::NoBrush);
+    };
+    if (lumps) {
+        mark(QPointF(x + line * 0.4, area.top() + line * 0.65));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x + line * 0.8 + line / 3, area.top() + metrics.ascent()),
+                         QCoreApplication::translate("Schedule", "One-off payment"));
+    }
 
     // Grid lines and axis labels.
     painter.setPen(QPen(QColor(0xd0, 0xd0, 0xd0), 0));
@@ -133,17 +164,27 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 
+    // Each month with a one-off payment, at its balance after the payment.
+    for (const tellarby::ScheduleMonth& m : schedule.months) {
+        if (m.lump > 0) {
+            mark(QPointF(plot.left() + slot * monthPosition(schedule, m.month),
+                         yBalance(static_cast<double>(m.balance))));
+        }
+    }
+
     // Axes and year labels, as many as fit.
     painter.setPen(QPen(Qt::black, 0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomRight(), plot.topRight());
-    const qreal labelWidth = metrics.horizontalAdvance(QString::number(count)) + line;
+    // Loan years 1, 2, … or calendar years.
+    const int lastYear = years.empty() ? count : years.back().year;
+    const qreal labelWidth = metrics.horizontalAdvance(QString::number(lastYear)) + line;
     int every = 1;
     while (slot * every < labelWidth) every = every == 1 ? 5 : every * 2;
     for (int i = 0; i < static_cast<int>(years.size()); ++i) {
-        const int year = i + 1;
-        if (year != 1 && year % every != 0) continue;
+        const int year = years[i].year;
+        if (i != 0 && year % every != 0) continue;
         painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + line * 0.2, slot, line),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QString::number(year));
     }
