@@ -19,12 +19,12 @@ QString calendarMonth(YearMonth month, QLocale::FormatType format) {
     const qsizetype y = shortDate.indexOf(QLatin1Char('y'));
     const qsizetype m = shortDate.indexOf(QLatin1Char('M'));
     const bool yearFirst = y >= 0 && m >= 0 && y < m;
-    const QString name = format == QLocale::LongFormat ? QStringLiteral("MMMM")
-                                                       : QStringLiteral("MMM");
+    const QString name =
+        format == QLocale::LongFormat ? QStringLiteral("MMMM") : QStringLiteral("MMM");
     const QString year = QStringLiteral("yyyy");
-    return locale.toString(QDate(month.year, month.month, 1),
-                           yearFirst ? year + QLatin1Char(' ') + name
-                                     : name + QLatin1Char(' ') + year);
+    return locale.toString(QDate(month.year, month.month, 1), yearFirst
+                                                                  ? year + QLatin1Char(' ') + name
+                                                                  : name + QLatin1Char(' ') + year);
 }
 
 ScheduleTable scheduleTable(const PaymentSchedule& schedule, const MoneyFormat& money,
@@ -54,9 +54,9 @@ ScheduleTable scheduleTable(const PaymentSchedule& schedule, const MoneyFormat& 
         for (const std::string& text : rows[r]) texts << QString::fromStdString(text);
         const Cents lump = byYear ? 0 : schedule.months[r].lump;
         if (dates) {
-            texts.insert(1, calendarMonth(monthDate(*schedule.terms.firstPayment,
-                                                    schedule.months[r].month),
-                                          QLocale::ShortFormat));
+            texts.insert(
+                1, calendarMonth(monthDate(*schedule.terms.firstPayment, schedule.months[r].month),
+                                 QLocale::ShortFormat));
         }
         if (lumps) texts << (lump > 0 ? QString::fromStdString(money.text(lump)) : QString());
         table.rows.push_back(std::move(texts));

@@ -20,8 +20,7 @@ struct ScheduleTable {
     std::vector<bool> marked;       // per row: a month with a one-off payment
 };
 
-ScheduleTable scheduleTable(const PaymentSchedule& schedule, const MoneyFormat& money,
-                            bool byYear);
+ScheduleTable scheduleTable(const PaymentSchedule& schedule, const MoneyFormat& money, bool byYear);
 
 // A calendar month with the user's month names in the user's order:
 // "January 2027" (long) or "Jan 2027" (short).

@@ -12,8 +12,7 @@ public:
                          const QString& filter) override {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
     }
-    QString openFileName(QWidget* parent, const QString& caption,
-                         const QString& filter) override {
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
 };

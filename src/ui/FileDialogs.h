@@ -13,8 +13,8 @@ public:
     virtual ~FileDialogs() = default;
     // The file chosen to write, or an empty string when the user cancels.
     // `suggested` is the name (or path) the dialog starts with.
-    virtual QString saveFileName(QWidget* parent, const QString& caption,
-                                 const QString& suggested, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QString& filter) = 0;
     // The file chosen to read, or an empty string when the user cancels.
     virtual QString openFileName(QWidget* parent, const QString& caption,
                                  const QString& filter) = 0;

@@ -17,7 +17,8 @@ constexpr qint64 kLargestPlan = 1 << 20;
 
 void cannotOpen(const QString& fileName, const QString& reason) {
     messageService().information(
-        QCoreApplication::translate("PlanFile", "The plan %1 could not be opened: %2").arg(fileName, reason));
+        QCoreApplication::translate("PlanFile", "The plan %1 could not be opened: %2")
+            .arg(fileName, reason));
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ std::optional<PaymentSchedule> readPlanFile(const QString& fileName) {
     }
     const QByteArray bytes = file.read(kLargestPlan + 1);
     if (bytes.size() > kLargestPlan) {
-        cannotOpen(fileName, QCoreApplication::translate("PlanFile", "The file is too large to be a Tellarby plan."));
+        cannotOpen(fileName, QCoreApplication::translate(
+                                 "PlanFile", "The file is too large to be a Tellarby plan."));
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -61,7 +63,8 @@ bool writePlanFile(const QString& fileName, const ScheduleTerms& terms) {
         return true;
     }
     messageService().information(
-        QCoreApplication::translate("PlanFile", "The plan could not be saved to %1: %2").arg(fileName, file.errorString()));
+        QCoreApplication::translate("PlanFile", "The plan could not be saved to %1: %2")
+            .arg(fileName, file.errorString()));
     return false;
 }
 
@@ -77,8 +80,8 @@ ScheduleWindow* openPlanWindow(const QString& fileName, QWidget* owner,
 
 ScheduleWindow* choosePlanWindow(QWidget* dialogParent, QWidget* owner,
                                  const RegionalSettings& settings) {
-    const QString fileName =
-        fileDialogs().openFileName(dialogParent, QCoreApplication::translate("PlanFile", "Open Plan"), planFileFilter());
+    const QString fileName = fileDialogs().openFileName(
+        dialogParent, QCoreApplication::translate("PlanFile", "Open Plan"), planFileFilter());
     return fileName.isEmpty() ? nullptr : openPlanWindow(fileName, owner, settings);
 }
 

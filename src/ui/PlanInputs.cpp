@@ -168,8 +168,8 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
 
 QString PlanInputs::monthText(YearMonth month) {
     const QDate date(month.year, month.month, 1);
-    return QLocale().toString(date, yearFirst() ? QStringLiteral("yyyy MMMM")
-                                                : QStringLiteral("MMMM yyyy"));
+    return QLocale().toString(
+        date, yearFirst() ? QStringLiteral("yyyy MMMM") : QStringLiteral("MMMM yyyy"));
 }
 
 std::optional<YearMonth> PlanInputs::firstPayment() const {
@@ -223,9 +223,9 @@ QString PlanInputs::note() const {
 }
 
 void PlanInputs::updateLumpMonthText() {
-    lblLumpDate->setText(
-        shownFirst_ ? monthText(tellarby::monthDate(*shownFirst_, spnLumpMonth->value()))
-                    : QString());
+    lblLumpDate->setText(shownFirst_
+                             ? monthText(tellarby::monthDate(*shownFirst_, spnLumpMonth->value()))
+                             : QString());
     lblLumpDate->setVisible(shownFirst_.has_value());
 }
 
