@@ -17,6 +17,7 @@
 #include "calc/Exceptions.h"
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
+#include "platform/MessageService.h"
 
 using tellarby::YearMonth;
 
@@ -237,7 +238,7 @@ void PlanInputs::addLump() {
         amount = 0;
     }
     if (amount <= 0) {
-        setNote(tr("A one-off payment needs an amount above 0."));
+        tellarby::messageService().information(tr("A one-off payment needs an amount above 0."));
         edtLumpAmount->setFocus();
         return;
     }

@@ -2,8 +2,10 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFont>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,53 +23,55 @@
 #include "platform/MessageService.h"
 #include "print/ScheduleChart.h"
 #include "print/ScheduleReport.h"
+#include "print/ScheduleTexts.h"
+#include "ui/PlanInputs.h"
 
 using tellarby::Cents;
 using tellarby::PaymentSchedule;
 
 // The rows of the schedule as the window shows them: texts in the regional
-// money format, figures aligned to the right.
+// money format, figures aligned to the right, months with a one-off payment
+// in bold.
 class ScheduleTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(std::vector<tellarby::ScheduleRowTexts> rows, bool byYear) {
+    void setTable(tellarby::ScheduleTable table) {
         beginResetModel();
-        rows_ = std::move(rows);
-        byYear_ = byYear;
+        table_ = std::move(table);
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+        return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 5;
+        return parent.isValid() ? 0 : static_cast<int>(table_.headings.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
+        const auto row = static_cast<std::size_t>(index.row());
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return QString::fromStdString(rows_[index.row()][index.column()]);
+            return table_.rows[row].value(index.column());
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::FontRole && table_.marked[row]) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || section < 0 || section >= 5) return {};
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return heading(section);
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
-    QString heading(int section) const {
-        static const char* const months[] = {"Month", "Payment", "Interest", "Principal",
-                                             "Balance"};
-        static const char* const years[] = {"Year", "Paid", "Interest", "Principal", "Balance"};
-        return QString::fromLatin1(byYear_ ? years[section] : months[section]);
-    }
+    QString heading(int section) const { return table_.headings.value(section); }
 
 private:
-    std::vector<tellarby::ScheduleRowTexts> rows_;
-    bool byYear_ = false;
+    tellarby::ScheduleTable table_;
 };
 
 namespace {
@@ -126,6 +130,7 @@ void ScheduleWindow::createUi() {
     root->addLayout(top);
 
     auto* form = new QFormLayout;
+    summaryForm_ = form;
     top->addLayout(form);
     for (const char* label : {"Loan", "Rate", "Term", "Payment", "Number of payments", "Total paid",
                               "Total interest"}) {
@@ -161,6 +166,9 @@ void ScheduleWindow::createUi() {
                        "principal and interest"));
     top->addWidget(pbxChart, 1);
 
+    plnInputs = new PlanInputs(this);
+    root->addWidget(plnInputs);
+
     chkByYear = new QCheckBox(QStringLiteral("By &year"), this);
     chkByYear->setObjectName(QStringLiteral("chkByYear"));
     chkByYear->setAccessibleName(QStringLiteral("Show the schedule by year"));
@@ -192,6 +200,8 @@ void ScheduleWindow::createUi() {
     btnSave = button("btnSave", QStringLiteral("&Save as CSV…"), QStringLiteral("Save as CSV"));
     btnPreview =
         button("btnPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Print Preview"));
+    btnSavePlan = button("btnSavePlan", tr("Save P&lan…"), tr("Save Plan"));
+    btnOpenPlan = button("btnOpenPlan", tr("&Open Plan…"), tr("Open Plan"));
     buttons->addStretch(1);
     btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Close"));
 
@@ -202,12 +212,17 @@ void ScheduleWindow::createUi() {
     connect(edtExtra, &TFnpNumericEdit::OnExit, this, tellarby::edge([this] { edtExtraExit(); }));
     connect(chkByYear, &QCheckBox::toggled, this, tellarby::edge([this] { showSchedule(); }));
 
-    setTabOrder(edtExtra, chkByYear);
+    connectPlan();
+
+    setTabOrder(edtExtra, plnInputs->cbxFirstMonth);
+    setTabOrder(plnInputs->btnGoal, chkByYear);
     setTabOrder(chkByYear, grdSchedule);
     setTabOrder(grdSchedule, btnCopy);
     setTabOrder(btnCopy, btnSave);
     setTabOrder(btnSave, btnPreview);
-    setTabOrder(btnPreview, btnClose);
+    setTabOrder(btnPreview, btnSavePlan);
+    setTabOrder(btnSavePlan, btnOpenPlan);
+    setTabOrder(btnOpenPlan, btnClose);
     resize(820, 640);
 }
 
@@ -217,8 +232,10 @@ bool ScheduleWindow::byYear() const {
 
 std::vector<std::pair<QString, QString>> ScheduleWindow::summary() const {
     std::vector<std::pair<QString, QString>> lines;
-    for (const auto& [caption, value] : summaryLabels_)
-        lines.emplace_back(caption->text().chopped(1), value->text());
+    for (const auto& labels : {summaryLabels_, planLabels_}) {
+        for (const auto& [caption, value] : labels)
+            lines.emplace_back(caption->text().chopped(1), value->text());
+    }
     return lines;
 }
 
@@ -240,9 +257,21 @@ void ScheduleWindow::showSchedule() {
     } else {
         lblSaved->clear();
     }
-    model_->setRows(
-        byYear() ? tellarby::yearTexts(schedule_, money_) : tellarby::monthTexts(schedule_, money_),
-        byYear());
+    // Removing a row deletes both its labels.
+    for (const auto& labels : planLabels_) summaryForm_->removeRow(labels.first);
+    planLabels_.clear();
+    for (const auto& [captionText, valueText] : tellarby::planSummary(schedule_, money_)) {
+        auto* caption = new QLabel(captionText, this);
+        auto* value = new QLabel(valueText, this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAccessibleName(captionText.chopped(1));
+        summaryForm_->insertRow(static_cast<int>(summaryLabels_.size() + planLabels_.size()),
+                                caption, value);
+        planLabels_.emplace_back(caption, value);
+    }
+    plnInputs->showTerms(schedule_.terms, money_);
+    plnInputs->setNote({});
+    model_->setTable(tellarby::scheduleTable(schedule_, money_, byYear()));
     pbxChart->update();
 }
 
