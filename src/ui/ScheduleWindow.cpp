@@ -2,9 +2,10 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "print/ScheduleChart.h"
 #include "print/ScheduleReport.h"
 #include "print/ScheduleTexts.h"
+#include "ui/FileDialogs.h"
 #include "ui/PlanInputs.h"
 
 using tellarby::Cents;
@@ -99,8 +101,16 @@ private:
 };
 
 QString years(int count) {
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+    return count == 1 ? ScheduleWindow::tr("1 year")
+                      : ScheduleWindow::tr("%1 years").arg(QString::number(count));
+}
+
+// A caption and its figure as one unbreakable piece: a wrapped line breaks
+// only between such pieces.
+QString unbroken(const QString& text) {
+    QString joined = text;
+    joined.replace(QLatin1Char(' '), QChar::Nbsp);
+    return joined;
 }
 
 }  // namespace
@@ -109,16 +119,24 @@ ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
                                const tellarby::RegionalSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window),
       schedule_(schedule),
+      cellTerms_(schedule.terms),
       settings_(settings),
       money_(settings),
       model_(new ScheduleTableModel(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("ScheduleWindow"));
     const tellarby::ScheduleTerms& t = schedule_.terms;
-    setWindowTitle(QStringLiteral("Payment Schedule: %1 at %2% for %3")
+    setWindowTitle(tr("Payment Schedule: %1 at %2% for %3")
                        .arg(QString::fromStdString(money_.text(t.loan)),
                             QString::fromStdString(money_.rate(t.rateMilli)), years(t.years)));
     createUi();
+    // Escape and Enter are the window's whichever control has the focus
+    // (an entry field would otherwise take both for itself).
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    saveFileDialog_ = [](QWidget* parent, const QString& caption, const QString& name,
+                         const QString& filter) {
+        return tellarby::fileDialogs().saveFileName(parent, caption, name, filter);
+    };
     showSchedule();
 }
 
@@ -132,12 +150,12 @@ void ScheduleWindow::createUi() {
     auto* form = new QFormLayout;
     summaryForm_ = form;
     top->addLayout(form);
-    for (const char* label : {"Loan", "Rate", "Term", "Payment", "Number of payments", "Total paid",
-                              "Total interest"}) {
-        auto* caption = new QLabel(QString::fromLatin1(label) + QLatin1Char(':'), this);
+    for (const QString& label :
+         {tr("Loan:"), tr("Rate:"), tr("Term:"), tr("Payment:"), tr("Number of payments:"),
+          tr("Total paid:"), tr("Total interest:")}) {
+        auto* caption = new QLabel(label, this);
         auto* value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setAccessibleName(QString::fromLatin1(label));
         form->addRow(caption, value);
         summaryLabels_.emplace_back(caption, value);
     }
@@ -145,39 +163,39 @@ void ScheduleWindow::createUi() {
     edtExtra->setObjectName(QStringLiteral("edtExtra"));
     edtExtra->SetDecimals(2);
     edtExtra->SetValue(static_cast<double>(schedule_.terms.extra) / 100);
-    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
+    edtExtra->setAccessibleName(tr("Extra each month"));
     edtExtra->setAccessibleDescription(
-        QStringLiteral("Extra principal paid with every payment; the schedule is recomputed "
-                       "when you leave the field"));
-    auto* extraLabel = new QLabel(QStringLiteral("&Extra each month:"), this);
+        tr("Extra principal paid with every payment; the schedule is recomputed "
+           "when you press Enter or leave the field"));
+    auto* extraLabel = new QLabel(tr("&Extra each month:"), this);
     extraLabel->setBuddy(edtExtra);
     form->addRow(extraLabel, edtExtra);
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
-    lblSaved->setAccessibleName(QStringLiteral("Saved by the extra payment"));
+    // No name of its own: a screen reader reads what the line shows.
     lblSaved->setWordWrap(true);
     form->addRow(lblSaved);
 
     pbxChart = new ScheduleChartView(schedule_, money_, this);
     pbxChart->setObjectName(QStringLiteral("pbxChart"));
-    pbxChart->setAccessibleName(QStringLiteral("Balance and yearly payments"));
+    pbxChart->setAccessibleName(tr("Balance and yearly payments"));
     pbxChart->setAccessibleDescription(
-        QStringLiteral("The balance at each year's end, and each year's payments split into "
-                       "principal and interest"));
+        tr("The balance at each year's end, and each year's payments split into "
+           "principal and interest"));
     top->addWidget(pbxChart, 1);
 
     plnInputs = new PlanInputs(this);
     root->addWidget(plnInputs);
 
-    chkByYear = new QCheckBox(QStringLiteral("By &year"), this);
+    chkByYear = new QCheckBox(tr("By &year"), this);
     chkByYear->setObjectName(QStringLiteral("chkByYear"));
-    chkByYear->setAccessibleName(QStringLiteral("Show the schedule by year"));
+    chkByYear->setAccessibleName(tr("Show the schedule by year"));
     root->addWidget(chkByYear);
 
     grdSchedule = new QTableView(this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setModel(model_);
-    grdSchedule->setAccessibleName(QStringLiteral("Payment schedule"));
+    grdSchedule->setAccessibleName(tr("Payment schedule"));
     grdSchedule->verticalHeader()->hide();
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 6);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -196,14 +214,13 @@ void ScheduleWindow::createUi() {
         buttons->addWidget(b);
         return b;
     };
-    btnCopy = button("btnCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"));
-    btnSave = button("btnSave", QStringLiteral("&Save as CSV…"), QStringLiteral("Save as CSV"));
-    btnPreview =
-        button("btnPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Print Preview"));
+    btnCopy = button("btnCopy", tr("&Copy"), tr("Copy"));
+    btnSave = button("btnSave", tr("&Save as CSV…"), tr("Save as CSV"));
+    btnPreview = button("btnPreview", tr("Print Pre&view"), tr("Print Preview"));
     btnSavePlan = button("btnSavePlan", tr("Save P&lan…"), tr("Save Plan"));
     btnOpenPlan = button("btnOpenPlan", tr("&Open Plan…"), tr("Open Plan"));
     buttons->addStretch(1);
-    btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Close"));
+    btnClose = button("btnClose", tr("Close"), tr("Close"));
 
     connect(btnCopy, &QPushButton::clicked, this, tellarby::edge([this] { btnCopyClick(); }));
     connect(btnSave, &QPushButton::clicked, this, tellarby::edge([this] { btnSaveClick(); }));
@@ -248,12 +265,17 @@ void ScheduleWindow::showSchedule() {
                               QString::number(schedule_.paymentCount()),
                               QString::fromStdString(money_.text(schedule_.totalPaid)),
                               QString::fromStdString(money_.text(schedule_.totalInterest))};
-    for (std::size_t i = 0; i < summaryLabels_.size(); ++i)
-        summaryLabels_[i].second->setText(values[i]);
+    for (std::size_t i = 0; i < summaryLabels_.size(); ++i) {
+        const auto& [caption, value] = summaryLabels_[i];
+        value->setText(values[i]);
+        // Read with its caption: a figure alone means nothing when heard.
+        value->setAccessibleName(caption->text() + QLatin1Char(' ') + values[i]);
+    }
     if (schedule_.saved) {
-        lblSaved->setText(QStringLiteral("Months saved: %1    Interest saved: %2")
-                              .arg(schedule_.saved->months)
-                              .arg(QString::fromStdString(money_.text(schedule_.saved->interest))));
+        lblSaved->setText(
+            unbroken(tr("Months saved: %1").arg(schedule_.saved->months)) + QStringLiteral("    ") +
+            unbroken(tr("Interest saved: %1")
+                         .arg(QString::fromStdString(money_.text(schedule_.saved->interest)))));
     } else {
         lblSaved->clear();
     }
@@ -282,8 +304,10 @@ void ScheduleWindow::edtExtraExit() {
         if (terms.extra == schedule_.terms.extra) return;
         schedule_ = tellarby::computeSchedule(terms);
     } catch (const tellarby::ScheduleError& e) {
-        // The schedule shown stays; the field says what it holds.
-        lblSaved->setText(QString::fromStdString(e.message()));
+        // Everything shown belongs to one figure: the field goes back to
+        // the schedule's.
+        edtExtra->SetValue(static_cast<double>(schedule_.terms.extra) / 100);
+        tellarby::messageService().information(QString::fromStdString(e.message()));
         return;
     }
     showSchedule();
@@ -317,22 +341,41 @@ bool ScheduleWindow::saveCsvTo(const QString& fileName) {
         return true;
     }
     tellarby::messageService().information(
-        QStringLiteral("The schedule could not be saved to %1: %2")
-            .arg(fileName, file.errorString()));
+        tr("The schedule could not be saved to %1: %2").arg(fileName, file.errorString()));
     return false;
 }
 
 void ScheduleWindow::btnSaveClick() {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                     byYear() ? QStringLiteral("payment-schedule-by-year.csv")
-                                              : QStringLiteral("payment-schedule.csv"),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (!fileName.isEmpty()) saveCsvTo(fileName);
+    QString fileName = saveFileDialog_(this, tr("Save as CSV"),
+                                       byYear() ? QStringLiteral("payment-schedule-by-year.csv")
+                                                : QStringLiteral("payment-schedule.csv"),
+                                       tr("CSV files (*.csv);;All files (*)"));
+    if (fileName.isEmpty()) return;
+    // Not every system's dialog adds the extension of the chosen filter.
+    if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
+    saveCsvTo(fileName);
 }
 
 void ScheduleWindow::btnPreviewClick() {
     previewSchedule(schedule_, settings_, byYear());
+}
+
+bool ScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (key->key() == Qt::Key_Escape) {
+                close();
+                return true;
+            }
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                watched == edtExtra) {
+                tellarby::atEdge([this] { edtExtraExit(); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScheduleWindow::keyPressEvent(QKeyEvent* event) {

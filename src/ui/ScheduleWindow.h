@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "calc/PaymentSchedule.h"
@@ -31,6 +32,9 @@ public:
     ~ScheduleWindow() override;
 
     const tellarby::PaymentSchedule& schedule() const { return schedule_; }
+    // The terms of the cell the window was opened for, whatever the user
+    // changed since.
+    const tellarby::ScheduleTerms& cellTerms() const { return cellTerms_; }
     bool byYear() const;
 
     // The table as shown (headings and rows), cells separated by tabs,
@@ -41,6 +45,13 @@ public:
 
     // Label and value of each line of the summary, in order.
     std::vector<std::pair<QString, QString>> summary() const;
+
+    // Asks for the name to save the CSV or the plan under (parent, caption,
+    // proposed name, filter); an empty name cancels. The installed file
+    // dialogs unless replaced.
+    using SaveFileDialog =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    void setSaveFileDialog(SaveFileDialog dialog) { saveFileDialog_ = std::move(dialog); }
 
     QLabel* lblSaved;
     TFnpNumericEdit* edtExtra;
@@ -73,6 +84,7 @@ public:
     void findGoalExtra(int years);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -85,6 +97,7 @@ private:
     bool recompute(const tellarby::ScheduleTerms& terms);
 
     tellarby::PaymentSchedule schedule_;
+    tellarby::ScheduleTerms cellTerms_;
     tellarby::RegionalSettings settings_;
     tellarby::MoneyFormat money_;
     std::vector<std::pair<QLabel*, QLabel*>> summaryLabels_;
@@ -92,4 +105,5 @@ private:
     std::vector<std::pair<QLabel*, QLabel*>> planLabels_;
     QFormLayout* summaryForm_ = nullptr;
     ScheduleTableModel* model_;
+    SaveFileDialog saveFileDialog_;
 };

@@ -9,7 +9,6 @@
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
 #include "platform/MessageService.h"
-#include "ui/FileDialogs.h"
 #include "ui/PlanFile.h"
 #include "ui/PlanInputs.h"
 #include "ui/ScheduleWindow.h"
@@ -93,8 +92,8 @@ bool ScheduleWindow::savePlanTo(const QString& fileName) {
 }
 
 void ScheduleWindow::btnSavePlanClick() {
-    QString fileName = tellarby::fileDialogs().saveFileName(
-        this, tr("Save Plan"), QStringLiteral("plan.tellarby"), tellarby::planFileFilter());
+    QString fileName = saveFileDialog_(this, tr("Save Plan"), QStringLiteral("plan.tellarby"),
+                                       tellarby::planFileFilter());
     if (fileName.isEmpty()) return;
     // Not every system's dialog adds the extension of the chosen filter.
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".tellarby");

@@ -1,6 +1,7 @@
 // The payment schedule window, opened from the table's cells.
 #include "ui/ScheduleWindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -41,8 +42,30 @@ std::string fileText(const QString& path) {
     return file.readAll().toStdString();
 }
 
+// The savings line's text: a space inside a caption and its figure does not break.
+QString savingsLine(const tellarby::PaymentSchedule& s, const tellarby::MoneyFormat& money) {
+    return QStringLiteral("Months saved: %1    Interest saved: %2")
+        .arg(s.saved->months)
+        .arg(QString::fromStdString(money.text(s.saved->interest)))
+        .replace(QStringLiteral(": "), QStringLiteral(":\u00a0"))
+        .replace(QStringLiteral("Months saved"), QStringLiteral("Months\u00a0saved"))
+        .replace(QStringLiteral("Interest saved"), QStringLiteral("Interest\u00a0saved"));
+}
+
 class ScheduleWindowTest : public MainWindowTest {
 protected:
+    // A window for the centre cell of the table of the first figures,
+    // shown and active with the focus in its field.
+    ScheduleWindow* openCentre() {
+        computeTable();
+        ScheduleWindow* window = frmMain->openSchedule(4, 6);
+        if (!window) return nullptr;
+        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window->windowHandle())) return nullptr;
+        window->edtExtra->setFocus();
+        return window;
+    }
     void computeTable(int mode = 0) {
         if (mode != 0) chooseMode(mode);
         leave(frmMain->edtLoan);
@@ -320,17 +343,140 @@ TEST_F(ScheduleWindowTest, ExtraEachMonthRecomputesOnExitWithWhatItSaves) {
     EXPECT_EQ(window->schedule().paymentCount(), expected.paymentCount());
     EXPECT_EQ(window->summary()[4].second, QString::number(expected.paymentCount()));
     const tellarby::MoneyFormat money(frmMain->regionalSettings());
-    EXPECT_EQ(window->lblSaved->text(),
-              QStringLiteral("Months saved: %1    Interest saved: %2")
-                  .arg(expected.saved->months)
-                  .arg(QString::fromStdString(money.text(expected.saved->interest))));
+    EXPECT_EQ(window->lblSaved->text(), savingsLine(expected, money));
     EXPECT_EQ(window->grdSchedule->model()->rowCount(), expected.paymentCount());
+}
 
-    // A negative extra is refused and the schedule stays.
+TEST_F(ScheduleWindowTest, ReturnAndKeypadEnterApplyTheFieldAndKeepTheFocusThere) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        ScheduleWindow* window = openCentre();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClicks(window->edtExtra, "150");
+        QTest::keyClick(window->edtExtra, key, modifiers);
+        EXPECT_EQ(window->schedule().terms.extra, 15000) << key;
+        EXPECT_EQ(focused(), window->edtExtra) << key;
+        EXPECT_EQ(window->grdSchedule->model()->rowCount(), window->schedule().paymentCount());
+        window->close();
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// Whatever the window shows belongs to the figure in its field: a refused
+// figure goes back to the last accepted one, with the reason.
+TEST_F(ScheduleWindowTest, ARefusedExtraGoesBackToTheLastAcceptedFigureEverywhere) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->edtExtra, "1000");
+    QTest::keyClick(window->edtExtra, Qt::Key_Tab);
+    ASSERT_EQ(window->schedule().terms.extra, 100000);
+
+    window->edtExtra->setFocus();
     window->edtExtra->SetValue(-5);
-    window->edtExtraExit();
-    EXPECT_EQ(window->lblSaved->text(), "The extra payment must not be negative.");
-    EXPECT_EQ(window->schedule().terms.extra, 20000);
+    QTest::keyClick(window->edtExtra, Qt::Key_Tab);
+    EXPECT_EQ(messages.messages, QStringList{"The extra payment must not be negative."});
+    EXPECT_DOUBLE_EQ(window->edtExtra->Value(), 1000);
+
+    const tellarby::PaymentSchedule expected =
+        tellarby::computeSchedule({10000000, 78670, 8750, 30, 100000});
+    const tellarby::MoneyFormat money(frmMain->regionalSettings());
+    EXPECT_EQ(window->schedule().terms.extra, 100000);
+    EXPECT_EQ(window->summary()[5].second, QString::fromStdString(money.text(expected.totalPaid)));
+    EXPECT_EQ(window->lblSaved->text(), savingsLine(expected, money));
+    ASSERT_EQ(window->grdSchedule->model()->rowCount(), expected.paymentCount());
+    const QStringList lines = window->tableText().split(u'\n');
+    const tellarby::ScheduleMonth& first = expected.months[0];
+    EXPECT_EQ(lines[1], QStringList({"1", QString::fromStdString(money.text(first.payment)),
+                                     QString::fromStdString(money.text(first.interest)),
+                                     QString::fromStdString(money.text(first.principal)),
+                                     QString::fromStdString(money.text(first.balance))})
+                            .join(u'\t'));
+}
+
+TEST_F(ScheduleWindowTest, EscapeClosesTheWindowFromEveryControlAndAppliesNothing) {
+    // Each control of the keyboard's order in turn, in a window of its own.
+    for (int i = 0; i < 7; ++i) {
+        QPointer<ScheduleWindow> window = openCentre();
+        ASSERT_FALSE(window.isNull());
+        // Typed (and applied when another control takes the focus):
+        // Escape neither applies nor clears anything.
+        QTest::keyClicks(window->edtExtra, "100");
+        const QList<QWidget*> order = {window->edtExtra, window->chkByYear, window->grdSchedule,
+                                       window->btnCopy,  window->btnSave,   window->btnPreview,
+                                       window->btnClose};
+        QWidget* control = order[i];
+        control->setFocus();
+        const std::string name = control->objectName().toStdString();
+        const QString text = window->edtExtra->text();
+        const tellarby::Cents extra = window->schedule().terms.extra;
+        QTest::keyClick(control, Qt::Key_Escape);
+        ASSERT_FALSE(window.isNull()) << name;  // deleted later
+        EXPECT_FALSE(window->isVisible()) << name;
+        EXPECT_EQ(window->edtExtra->text(), text) << name;
+        EXPECT_EQ(window->schedule().terms.extra, extra) << name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << name;
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(openWindows().isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, AScreenReaderReadsEachFigureWithItsCaptionAndTheSavingsAsShown) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->edtExtra, "200");
+    QTest::keyClick(window->edtExtra, Qt::Key_Return);
+    const tellarby::PaymentSchedule& s = window->schedule();
+    const tellarby::MoneyFormat money(frmMain->regionalSettings());
+    auto m = [&](tellarby::Cents c) { return QString::fromStdString(money.text(c)); };
+
+    QStringList read;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    for (const QString& expected :
+         {QStringLiteral("Loan: $100,000.00"), QStringLiteral("Rate: 8.750%"),
+          QStringLiteral("Term: 30 years"), QStringLiteral("Payment: $786.70"),
+          QStringLiteral("Number of payments: %1").arg(s.paymentCount()),
+          QStringLiteral("Total paid: ") + m(s.totalPaid),
+          QStringLiteral("Total interest: ") + m(s.totalInterest), savingsLine(s, money)})
+        EXPECT_TRUE(read.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(read.contains(QStringLiteral("Saved by the extra payment")));
+}
+
+// The name typed in the dialog, and the file the schedule goes to.
+struct CsvName {
+    const char* typed;
+    const char* saved;
+};
+
+TEST_F(ScheduleWindowTest, SaveAsCsvAddsTheExtensionOnlyToANameWithout) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const CsvName& c : {CsvName{"schedule", "schedule.csv"}, CsvName{"loan.csv", "loan.csv"},
+                             CsvName{"loan.txt", "loan.txt"}}) {
+        QString proposed;
+        window->setSaveFileDialog(
+            [&](QWidget* parent, const QString&, const QString& name, const QString&) {
+                EXPECT_EQ(parent, window);
+                proposed = name;
+                return dir.filePath(QString::fromLatin1(c.typed));
+            });
+        window->btnSave->click();
+        EXPECT_EQ(proposed, "payment-schedule.csv");
+        EXPECT_EQ(fileText(dir.filePath(QString::fromLatin1(c.saved))),
+                  tellarby::scheduleCsv(window->schedule(), false))
+            << c.typed;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    // Cancelled: nothing written.
+    window->setSaveFileDialog(
+        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    window->btnSave->click();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(ScheduleWindowTest, EscapeAndCloseCloseOnlyThatWindow) {
