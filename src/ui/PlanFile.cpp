@@ -46,7 +46,9 @@ std::optional<PaymentSchedule> readPlanFile(const QString& fileName) {
     try {
         return computeSchedule(readPlan(std::string_view(bytes.constData(), bytes.size())));
     } catch (const PlanError& e) {
-        cannotOpen(fileName, QCoreApplication::translate("Plan", e.message().c_str()));
+        QString reason = QCoreApplication::translate(e.context(), e.text().c_str());
+        if (!e.argument().empty()) reason = reason.arg(QString::fromStdString(e.argument()));
+        cannotOpen(fileName, reason);
     } catch (const ScheduleError& e) {
         cannotOpen(fileName, QCoreApplication::translate("Schedule", e.message().c_str()));
     }

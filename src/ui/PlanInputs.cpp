@@ -81,7 +81,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     grdLumps->setTabKeyNavigation(false);
     grdLumps->setMaximumHeight(grdLumps->fontMetrics().height() * 7);
     grdLumps->installEventFilter(this);
-    auto* lumpsLabel = new QLabel(tr("One-o&ff payments:"), this);
+    auto* lumpsLabel = new QLabel(tr("One-off pay&ments:"), this);
     lumpsLabel->setBuddy(grdLumps);
     form->addRow(lumpsLabel, grdLumps);
 
@@ -112,7 +112,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     lump->addWidget(edtLumpAmount);
     lump->addWidget(btnAddLump);
     lump->addWidget(btnRemoveLump);
-    auto* monthLabel = new QLabel(tr("&Month:"), this);
+    auto* monthLabel = new QLabel(tr("Mon&th:"), this);
     monthLabel->setBuddy(spnLumpMonth);
     form->addRow(monthLabel, lump);
 
