@@ -4,9 +4,9 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
-#include "platform/report/QuickReport.h"
 #include "print/ScheduleChart.h"
 #include "print/ScheduleTexts.h"
+#include "report/QuickReport.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
         QFont font = arial(10);
         font.setPixelSize(std::max(1, qRound(10 * context.scale)));
         painter.setFont(font);
-        paintScheduleChart(painter, area, schedule_, money_);
+        paintScheduleChart(painter, area, schedule_, money_, paperPalette());
         painter.restore();
     }
 

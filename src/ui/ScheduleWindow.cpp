@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -80,19 +81,31 @@ namespace {
 
 // The picture, repainted from the window's current schedule.
 class ScheduleChartView : public QWidget {
+    static constexpr int kMargin = 6;
+
 public:
     ScheduleChartView(const PaymentSchedule& schedule, const tellarby::MoneyFormat& money,
                       QWidget* parent)
         : QWidget(parent), schedule_(schedule), money_(money) {
-        setMinimumSize(320, 200);
         setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
+
+    // Every label whole, in the widget's font.
+    QSize minimumSizeHint() const override {
+        const QSizeF least = scheduleChartMinimumSize(QFontMetricsF(font()), schedule_, money_);
+        return QSizeF(least.width() + 2 * kMargin, least.height() + 2 * kMargin)
+            .toSize()
+            .expandedTo(QSize(1, 1));
+    }
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(QSize(320, 200)); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        paintScheduleChart(painter, QRectF(rect()).adjusted(6, 6, -6, -6), schedule_, money_);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        paintScheduleChart(painter, QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                           schedule_, money_, palette());
     }
 
 private:
@@ -103,14 +116,6 @@ private:
 QString years(int count) {
     return count == 1 ? ScheduleWindow::tr("1 year")
                       : ScheduleWindow::tr("%1 years").arg(QString::number(count));
-}
-
-// A caption and its figure as one unbreakable piece: a wrapped line breaks
-// only between such pieces.
-QString unbroken(const QString& text) {
-    QString joined = text;
-    joined.replace(QLatin1Char(' '), QChar::Nbsp);
-    return joined;
 }
 
 }  // namespace
@@ -172,8 +177,9 @@ void ScheduleWindow::createUi() {
     form->addRow(extraLabel, edtExtra);
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
-    // No name of its own: a screen reader reads what the line shows.
-    lblSaved->setWordWrap(true);
+    // No name of its own: a screen reader reads what the line shows. One
+    // figure with its caption a line: never wrapped between the two, and
+    // the layout keeps room for every line.
     form->addRow(lblSaved);
 
     pbxChart = new ScheduleChartView(schedule_, money_, this);
@@ -272,10 +278,9 @@ void ScheduleWindow::showSchedule() {
         value->setAccessibleName(caption->text() + QLatin1Char(' ') + values[i]);
     }
     if (schedule_.saved) {
-        lblSaved->setText(
-            unbroken(tr("Months saved: %1").arg(schedule_.saved->months)) + QStringLiteral("    ") +
-            unbroken(tr("Interest saved: %1")
-                         .arg(QString::fromStdString(money_.text(schedule_.saved->interest)))));
+        lblSaved->setText(tr("Months saved: %1").arg(schedule_.saved->months) + QLatin1Char('\n') +
+                          tr("Interest saved: %1")
+                              .arg(QString::fromStdString(money_.text(schedule_.saved->interest))));
     } else {
         lblSaved->clear();
     }
@@ -286,7 +291,8 @@ void ScheduleWindow::showSchedule() {
         auto* caption = new QLabel(captionText, this);
         auto* value = new QLabel(valueText, this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setAccessibleName(captionText.chopped(1));
+        // Read with its caption, as the summary's other figures are.
+        value->setAccessibleName(captionText + QLatin1Char(' ') + valueText);
         summaryForm_->insertRow(static_cast<int>(summaryLabels_.size() + planLabels_.size()),
                                 caption, value);
         planLabels_.emplace_back(caption, value);
@@ -294,6 +300,7 @@ void ScheduleWindow::showSchedule() {
     plnInputs->showTerms(schedule_.terms, money_);
     plnInputs->setNote({});
     model_->setTable(tellarby::scheduleTable(schedule_, money_, byYear()));
+    pbxChart->updateGeometry();  // the axis labels follow the figures
     pbxChart->update();
 }
 

@@ -11,8 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/report/QuickReport.h"
 #include "print/ScheduleTexts.h"
+#include "report/QuickReport.h"
 
 namespace {
 

@@ -16,7 +16,8 @@
 
 #include "ScheduleCommand.h"
 #include "platform/ExplorerButton.h"
-#include "platform/report/QuickReport.h"
+#include "print/ScheduleChart.h"
+#include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/PlanInputs.h"
 
@@ -43,14 +44,11 @@ std::string fileText(const QString& path) {
     return file.readAll().toStdString();
 }
 
-// The savings line's text: a space inside a caption and its figure does not break.
+// The savings line's text: each figure with its caption on a line of its own.
 QString savingsLine(const tellarby::PaymentSchedule& s, const tellarby::MoneyFormat& money) {
-    return QStringLiteral("Months saved: %1    Interest saved: %2")
+    return QStringLiteral("Months saved: %1\nInterest saved: %2")
         .arg(s.saved->months)
-        .arg(QString::fromStdString(money.text(s.saved->interest)))
-        .replace(QStringLiteral(": "), QStringLiteral(":\u00a0"))
-        .replace(QStringLiteral("Months saved"), QStringLiteral("Months\u00a0saved"))
-        .replace(QStringLiteral("Interest saved"), QStringLiteral("Interest\u00a0saved"));
+        .arg(QString::fromStdString(money.text(s.saved->interest)));
 }
 
 class ScheduleWindowTest : public MainWindowTest {
@@ -85,6 +83,16 @@ protected:
         TStringAlignGrid* grid = frmMain->grdPayment;
         QTest::mouseDClick(frmMain->windowHandle(), Qt::LeftButton, {},
                            grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
+    // A right click through the window, as the window system delivers it:
+    // the press, the menu it opens and the release.
+    static void rightClick(int col, int row) {
+        TStringAlignGrid* grid = frmMain->grdPayment;
+        QTest::mouseClick(frmMain->windowHandle(), Qt::RightButton, {},
+                          grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
+    static tellarby::MoneyFormat money() {
+        return tellarby::MoneyFormat(frmMain->regionalSettings());
     }
     // Opens the grid's menu, from the mouse on a cell or (col < 0) from the
     // keyboard, and leaves it open.
@@ -225,11 +233,14 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
     ASSERT_EQ(openWindows().size(), 1);
     EXPECT_EQ(openWindows()[0]->schedule().terms.rateMilli, 8750);
 
-    // From the menu (here not from a cell): the centre cell too; several windows may be open.
+    // From the menu (here not from a cell): the centre cell too, whose
+    // window is raised; another cell's window may be open beside it.
     frmMain->mnuPop->popup({0, 0});
     EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
     frmMain->mnuPopSchedule->trigger();
     frmMain->mnuPop->close();
+    EXPECT_EQ(openWindows().size(), 1);
+    ASSERT_NE(frmMain->openSchedule(3, 6), nullptr);
     EXPECT_EQ(openWindows().size(), 2);
     const QStringList items = [] {
         QStringList texts;
@@ -238,7 +249,67 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
         return texts;
     }();
     EXPECT_EQ(items,
-              QStringList({"&Print Preview", "&About...", "Payment Schedule…", "-", "E&xit"}));
+              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
+    EXPECT_EQ(frmMain->mnuPopSchedule->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isShortcutVisibleInContextMenu());
+}
+
+TEST_F(ScheduleWindowTest, ARightClickOffersNoScheduleOutsideABodyCellAndCalculatesNothing) {
+    // The placeholder grid, the focus in a field: the click neither
+    // calculates the table nor offers a schedule.
+    ASSERT_EQ(focused(), frmMain->edtLoan);
+    const tellarby::GridTexts placeholders = gridTexts();
+    rightClick(4, 6);
+    ASSERT_TRUE(frmMain->mnuPop->isVisible());
+    EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    EXPECT_EQ(gridTexts().cells, placeholders.cells);
+    EXPECT_EQ(focused(), frmMain->edtLoan);
+
+    computeTable();
+    for (auto [col, row] : {std::pair{0, 4}, std::pair{2, 0}, std::pair{0, 0}}) {
+        rightClick(col, row);
+        ASSERT_TRUE(frmMain->mnuPop->isVisible());
+        EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled()) << col << ',' << row;
+        frmMain->mnuPop->close();
+    }
+    rightClick(1, 1);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    frmMain->mnuPopSchedule->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->schedule().terms, kTopLeft);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, CtrlDOrADoubleClickOnACellWhoseWindowIsOpenRaisesThatWindow) {
+    computeTable();
+    frmMain->edtInterest->setFocus();
+    QTest::keyClick(frmMain->edtInterest, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(openWindows().size(), 1);
+    ScheduleWindow* centre = openWindows()[0];
+    // A changed extra is still the same cell's window.
+    centre->edtExtra->SetValue(100);
+    centre->edtExtraExit();
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    QTest::keyClick(frmMain, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(openWindows().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(centre->windowHandle()));
+
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    doubleClick(1, 1);
+    doubleClick(1, 1);
+    ASSERT_EQ(openWindows().size(), 2);
+    doubleClick(4, 6);
+    EXPECT_EQ(openWindows().size(), 2);
+    EXPECT_EQ(frmMain->openSchedule(4, 6), centre);
+    // A closed window is not raised again.
+    centre->close();
+    ScheduleWindow* again = frmMain->openSchedule(4, 6);
+    EXPECT_NE(again, centre);
+    EXPECT_TRUE(again->isVisible());
 }
 
 TEST_F(ScheduleWindowTest, DoubleClickOnABodyCellOpensThatCellsSchedule) {
@@ -549,6 +620,70 @@ TEST_F(ScheduleWindowTest, ThePictureShowsBalanceInterestAndPrincipal) {
     // Early years pay mostly interest, the last ones mostly principal: both show.
     EXPECT_GT(interest, 100);
     EXPECT_GT(principal, 100);
+}
+
+// The picture on the palette's base in its text colour, so a dark theme
+// gets a dark picture with light labels and line.
+TEST_F(ScheduleWindowTest, ThePictureTakesThePalettesColours) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [base, text] :
+         {std::pair{QColor(Qt::white), QColor(Qt::black)},
+          std::pair{QColor(0x1e, 0x1e, 0x1e), QColor(0xe6, 0xe6, 0xe6)}}) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        window->pbxChart->setPalette(palette);
+        const QImage picture = window->pbxChart->grab().toImage();
+        int onBase = 0, inText = 0, white = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y) & 0xffffff;
+                onBase += p == (base.rgb() & 0xffffff);
+                inText += p == (text.rgb() & 0xffffff);
+                white += p == 0xffffff;
+            }
+        }
+        const int all = picture.width() * picture.height();
+        EXPECT_GT(onBase, all / 3) << base.name().toStdString();
+        EXPECT_GT(inText, 200) << text.name().toStdString();
+        if (base != Qt::white) {
+            EXPECT_LT(white, 20);
+        }
+    }
+}
+
+// The legend is laid out from the font: at the window's least size, with a
+// large font, every entry is whole and inside the picture.
+TEST_F(ScheduleWindowTest, AtItsLeastSizeThePictureShowsTheWholeLegendInAnyFont) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    for (int points : {8, 14, 24}) {
+        QFont font = window->font();
+        font.setPointSize(points);
+        window->setFont(font);
+        window->resize(1, 1);
+        QCoreApplication::processEvents();
+        const QSize chart = window->pbxChart->size();
+        EXPECT_GE(chart.width(), window->pbxChart->minimumSizeHint().width()) << points;
+        EXPECT_GE(chart.height(), window->pbxChart->minimumSizeHint().height()) << points;
+
+        const QFontMetricsF metrics(window->pbxChart->font());
+        const QRectF area = QRectF(QPointF(), QSizeF(chart)).adjusted(6, 6, -6, -6);
+        const std::vector<QRectF> legend = scheduleChartLegend(metrics, area);
+        ASSERT_EQ(legend.size(), 3u);
+        for (std::size_t i = 0; i < legend.size(); ++i) {
+            EXPECT_TRUE(area.contains(legend[i])) << points << " entry " << i;
+            EXPECT_GT(legend[i].width(), metrics.horizontalAdvance(QStringLiteral("Balance")));
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(legend[i].intersects(legend[j])) << points;
+        }
+        // The plot keeps some height below the legend.
+        const QSizeF least = scheduleChartMinimumSize(metrics, window->schedule(), money());
+        EXPECT_GT(least.height(), legend.back().bottom() - area.top() + 4 * metrics.height());
+    }
 }
 
 TEST_F(ScheduleWindowTest, PrintPreviewShowsTheScheduleOnSeveralPages) {

@@ -1,4 +1,4 @@
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
