@@ -213,7 +213,7 @@ void TfrmMain::createScheduleCommands() {
             }));
 
     // In the menu and, like Ctrl+D, anywhere in the window.
-    mnuPopOpenPlan = new QAction(tr("Open Plan…"), mnuPop);
+    mnuPopOpenPlan = new QAction(tr("&Open Plan…"), mnuPop);
     mnuPopOpenPlan->setObjectName(QStringLiteral("mnuPopOpenPlan"));
     mnuPopOpenPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuPopOpenPlan->setShortcutContext(Qt::WindowShortcut);

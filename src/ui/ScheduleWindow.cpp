@@ -182,6 +182,11 @@ void ScheduleWindow::createUi() {
     // the layout keeps room for every line.
     form->addRow(lblSaved);
 
+    // The plan between the summary and the picture: side by side, the
+    // window stays low enough for a large font.
+    plnInputs = new PlanInputs(this);
+    top->addWidget(plnInputs);
+
     pbxChart = new ScheduleChartView(schedule_, money_, this);
     pbxChart->setObjectName(QStringLiteral("pbxChart"));
     pbxChart->setAccessibleName(tr("Balance and yearly payments"));
@@ -189,9 +194,6 @@ void ScheduleWindow::createUi() {
         tr("The balance at each year's end, and each year's payments split into "
            "principal and interest"));
     top->addWidget(pbxChart, 1);
-
-    plnInputs = new PlanInputs(this);
-    root->addWidget(plnInputs);
 
     chkByYear = new QCheckBox(tr("By &year"), this);
     chkByYear->setObjectName(QStringLiteral("chkByYear"));
@@ -246,7 +248,7 @@ void ScheduleWindow::createUi() {
     setTabOrder(btnPreview, btnSavePlan);
     setTabOrder(btnSavePlan, btnOpenPlan);
     setTabOrder(btnOpenPlan, btnClose);
-    resize(820, 640);
+    resize(1080, 640);
 }
 
 bool ScheduleWindow::byYear() const {

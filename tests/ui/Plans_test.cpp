@@ -2,12 +2,15 @@
 // payoff goal, and plans kept in files. The figures are worked out by hand
 // from the schedule's rules (whole cents, interest rounded half away from
 // zero), not taken from the program.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -361,7 +364,7 @@ TEST_F(PlansTest, APlanSavedClosedAndOpenedAgainShowsTheSameSchedule) {
     ASSERT_EQ(openWindows().size(), 2);
     EXPECT_EQ(openWindows()[1]->schedule().terms, terms);
     EXPECT_TRUE(frmMain->mnuPop->actions().contains(frmMain->mnuPopOpenPlan));
-    EXPECT_EQ(frmMain->mnuPopOpenPlan->text(), "Open Plan…");
+    EXPECT_EQ(frmMain->mnuPopOpenPlan->text(), "&Open Plan…");
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
 }
 
@@ -372,7 +375,7 @@ TEST_F(PlansTest, CancellingTheDialogsDoesNothing) {
     frmMain->mnuPopOpenPlan->trigger();
     EXPECT_EQ(dialogs.asked, 3);
     EXPECT_EQ(openWindows().size(), 1);
-    EXPECT_TRUE(dir.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -433,15 +436,16 @@ QByteArray replaced(const char* from, const char* to) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, ABadPlan,
-    testing::Values(
-        BadPlanCase{"Missing", {}, "No such file"},
-        BadPlanCase{"CutShort", kGoodPlan.left(60), "JSON"},
-        BadPlanCase{"Foreign", replaced("tellarby-plan", "spreadsheet"), "is not a Tellarby plan"},
-        BadPlanCase{"Newer", replaced("\"version\": 1", "\"version\": 2"),
-                    "newer version of Tellarby"},
-        BadPlanCase{"LumpOutsideTheTerm", replaced("\"month\": 6", "\"month\": 13"), "13"},
-        BadPlanCase{"NotCovered", replaced("88.85", "9.00"),
-                    "The payment does not cover the first month's interest."}),
+    testing::Values(BadPlanCase{"Missing", {}, "No such file"},
+                    BadPlanCase{"CutShort", kGoodPlan.left(60), "JSON"},
+                    BadPlanCase{"Foreign", replaced("tellarby-plan", "spreadsheet"),
+                                "is not a Tellarby plan"},
+                    BadPlanCase{"Newer", replaced("\"version\": 1", "\"version\": 2"),
+                                "newer version of Tellarby"},
+                    BadPlanCase{"LumpOutsideTheTerm", replaced("\"month\": 6", "\"month\": 13"),
+                                "month must lie within the term"},
+                    BadPlanCase{"NotCovered", replaced("88.85", "9.00"),
+                                "The payment does not cover the first month's interest."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlansTest, APlanNamedAtStartOpensBesideTheMainWindow) {

@@ -4,13 +4,16 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -248,8 +251,8 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     }();
-    EXPECT_EQ(items,
-              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
+    EXPECT_EQ(items, QStringList({"&Print Preview", "&About...", "Payment &Schedule…",
+                                  "&Open Plan…", "-", "E&xit"}));
     EXPECT_EQ(frmMain->mnuPopSchedule->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_TRUE(frmMain->mnuPopSchedule->isShortcutVisibleInContextMenu());
 }
