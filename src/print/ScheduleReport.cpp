@@ -82,8 +82,8 @@ std::vector<Column> columns(bool dates, bool lumps) {
 }
 
 QString years(int count) {
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+    return count == 1 ? TQRScheduleReport::tr("1 year")
+                      : TQRScheduleReport::tr("%1 years").arg(QString::number(count));
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
       table_(tellarby::scheduleTable(schedule, money_, byYear)) {
     setObjectName(QStringLiteral("QRScheduleReport"));
     Rep = new TQuickReport(this, QStringLiteral("Rep"));
-    Rep->ReportTitle = QStringLiteral("Payment Schedule");
+    Rep->ReportTitle = tr("Payment Schedule");
     Rep->OnNeedData = [this](bool& MoreData) { RepNeedData(MoreData); };
 
     auto text = [](tellarby::Cents c, const tellarby::MoneyFormat& m) {
@@ -103,27 +103,24 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     };
     const tellarby::ScheduleTerms& t = schedule.terms;
     std::vector<std::pair<QString, QString>> summary = {
-        {QStringLiteral("Loan:"), text(t.loan, money_)},
-        {QStringLiteral("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
-        {QStringLiteral("Term:"), years(t.years)},
-        {QStringLiteral("Payment:"), text(t.payment, money_)},
-        {QStringLiteral("Number of payments:"), QString::number(schedule.paymentCount())},
-        {QStringLiteral("Total paid:"), text(schedule.totalPaid, money_)},
-        {QStringLiteral("Total interest:"), text(schedule.totalInterest, money_)}};
-    if (t.extra > 0)
-        summary.emplace_back(QStringLiteral("Extra each month:"), text(t.extra, money_));
+        {tr("Loan:"), text(t.loan, money_)},
+        {tr("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
+        {tr("Term:"), years(t.years)},
+        {tr("Payment:"), text(t.payment, money_)},
+        {tr("Number of payments:"), QString::number(schedule.paymentCount())},
+        {tr("Total paid:"), text(schedule.totalPaid, money_)},
+        {tr("Total interest:"), text(schedule.totalInterest, money_)}};
+    if (t.extra > 0) summary.emplace_back(tr("Extra each month:"), text(t.extra, money_));
     if (schedule.saved) {
-        summary.emplace_back(QStringLiteral("Months saved:"),
-                             QString::number(schedule.saved->months));
-        summary.emplace_back(QStringLiteral("Interest saved:"),
-                             text(schedule.saved->interest, money_));
+        summary.emplace_back(tr("Months saved:"), QString::number(schedule.saved->months));
+        summary.emplace_back(tr("Interest saved:"), text(schedule.saved->interest, money_));
     }
     for (auto& line : tellarby::planSummary(schedule, money_)) summary.push_back(std::move(line));
 
     // Room for the summary's lines when there are more than the picture's height.
     Title = new TQRBand(this, QStringLiteral("Title"), rbTitle,
                         std::max(250, 48 + 18 * static_cast<int>(summary.size()) + 4));
-    label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, QStringLiteral("Payment Schedule"),
+    label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, tr("Payment Schedule"),
           arial(22, true), taCenter);
     int top = 48;
     for (const auto& [caption, value] : summary) {
@@ -154,6 +151,7 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     new TQRShape(PageFooter, QStringLiteral("shpFooterRule"), {23, 2, 735, 2}, qrsHorLine);
     lblPage = new TQRSysData(PageFooter, QStringLiteral("lblPage"), {318, 12, 148, 14});
     lblPage->Data = qrsPageOfPages;
+    lblPage->HideOnSinglePage = true;
     lblPage->AutoSize = true;
     lblPage->Alignment = taCenter;
     lblPage->Font = arial(11);
@@ -177,8 +175,8 @@ void previewSchedule(const tellarby::PaymentSchedule& schedule,
                      const tellarby::RegionalSettings& settings, bool byYear) {
     TQRScheduleReport report(schedule, settings, byYear);
     TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(QStringLiteral("Preview of Payment Schedule"));
-    printer->setProgressCaption(QStringLiteral("Preparing Payment Schedule"));
+    printer->setPreviewCaption(TQRScheduleReport::tr("Preview of Payment Schedule"));
+    printer->setProgressCaption(TQRScheduleReport::tr("Preparing Payment Schedule"));
     report.Rep->Preview();
 }
 

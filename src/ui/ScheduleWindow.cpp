@@ -23,6 +23,7 @@
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
 #include "platform/MessageService.h"
+#include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "print/ScheduleReport.h"
 #include "print/ScheduleTexts.h"
@@ -366,6 +367,16 @@ void ScheduleWindow::btnSaveClick() {
 }
 
 void ScheduleWindow::btnPreviewClick() {
+    // The preview window shows these pages the schedule's way, and the
+    // chart's as before once it is closed.
+    struct ForSchedule {
+        ForSchedule() {
+            if (FmPreview) FmPreview->setForSchedule(true);
+        }
+        ~ForSchedule() {
+            if (FmPreview) FmPreview->setForSchedule(false);
+        }
+    } forSchedule;
     previewSchedule(schedule_, settings_, byYear());
 }
 

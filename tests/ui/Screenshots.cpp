@@ -2,7 +2,7 @@
 // only argument: the main window at start-up and in each mode after a
 // computation, and with the disclaimer shown; the schedule window in the
 // palette of the system, in a dark palette and with a 14-point font, each
-// also at its minimum size. Run by scripts/screenshots under the offscreen
+// also at its minimum size, and its preview. Run by scripts/screenshots under the offscreen
 // platform.
 #include <QComboBox>
 #include <QDir>
@@ -137,6 +137,18 @@ int main(int argc, char** argv) {
                           }
                       }) &&
          ok;
+    // The schedule's preview, with its page controls, as it opens and at its least size.
+    if (ScheduleWindow* window = frmMain->openSchedule(4, 6)) {
+        QTimer::singleShot(0, frmMain, [&] {
+            ok = save(FmPreview, folder, QStringLiteral("schedule-preview")) && ok;
+            FmPreview->setWindowState(Qt::WindowNoState);
+            FmPreview->resize(1, 1);
+            ok = save(FmPreview, folder, QStringLiteral("schedule-preview-minimum")) && ok;
+            FmPreview->bbCloseClick();
+        });
+        window->btnPreviewClick();
+        window->close();
+    }
     tellarby::destroyWindows();
     return ok ? 0 : 1;
 }
