@@ -331,10 +331,10 @@ bool ScheduleWindow::saveCsvTo(const QString& fileName) {
 }
 
 void ScheduleWindow::btnSaveClick() {
-    QString fileName = saveFileDialog_(this, tr("Save as CSV"),
-                                       byYear() ? QStringLiteral("payment-schedule-by-year.csv")
-                                                : QStringLiteral("payment-schedule.csv"),
-                                       tr("CSV files (*.csv);;All files (*)"));
+    QString fileName =
+        saveFileDialog_(this, tr("Save as CSV"),
+                        byYear() ? tr("payment-schedule-by-year.csv") : tr("payment-schedule.csv"),
+                        tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty()) return;
     // Not every system's dialog adds the extension of the chosen filter.
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
