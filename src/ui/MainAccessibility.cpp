@@ -88,7 +88,8 @@ void TfrmMain::describeControls() {
     pnlDisclaim->setAccessibleName(QStringLiteral("Disclaimer"));
     lblTitle->setAccessibleDescription(QStringLiteral("Click for About"));
 
-    const TableWords& table = kTables[FCalcMode >= 0 && FCalcMode <= 2 ? FCalcMode : 0];
+    const int mode = FCalcMode();
+    const TableWords& table = kTables[mode >= 0 && mode <= 2 ? mode : 0];
     grdPayment->setAccessibleName(QLatin1String(table.name));
     grdPayment->setAccessibleDescription(QLatin1String(table.description));
 }
