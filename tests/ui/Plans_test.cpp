@@ -444,6 +444,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "newer version of Tellarby"},
                     BadPlanCase{"LumpOutsideTheTerm", replaced("\"month\": 6", "\"month\": 13"),
                                 "month must lie within the term"},
+                    // The reason names the key it is about.
+                    BadPlanCase{"KeyMissing", replaced("  \"extra\": 0.00,\n", ""),
+                                "the key \"extra\" is missing"},
                     BadPlanCase{"NotCovered", replaced("88.85", "9.00"),
                                 "The payment does not cover the first month's interest."}),
     [](const auto& info) { return std::string(info.param.name); });
