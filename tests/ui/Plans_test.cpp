@@ -368,6 +368,17 @@ TEST_F(PlansTest, APlanSavedClosedAndOpenedAgainShowsTheSameSchedule) {
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
 }
 
+TEST_F(PlansTest, SavingWhereItCannotSaysSoAndLeavesNoFile) {
+    ScheduleWindow* window = openWindow(kSmall);
+    dialogs.answer = dir.filePath("missing/plan.tellarby");
+    window->btnSavePlan->click();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].startsWith(
+        QStringLiteral("The plan could not be saved to %1: ").arg(dialogs.answer)))
+        << messages.messages[0].toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST_F(PlansTest, CancellingTheDialogsDoesNothing) {
     ScheduleWindow* window = openWindow(kSmall);
     window->btnSavePlan->click();
