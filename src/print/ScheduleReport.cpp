@@ -5,6 +5,7 @@
 
 #include "platform/Fonts.h"
 #include "print/ScheduleChart.h"
+#include "print/ScheduleLayout.h"
 #include "report/QuickReport.h"
 
 namespace {
@@ -46,13 +47,35 @@ private:
     const tellarby::MoneyFormat& money_;
 };
 
-// Column right edges and widths, in design pixels across a 735-pixel line from 23.
+// Column right edges and widths, in design pixels across a 735-pixel line
+// from 23: the month or year, then the four figures.
 constexpr int kRight[5] = {103, 263, 423, 583, 743};
 constexpr int kWidth[5] = {75, 155, 155, 155, 155};
 
-QString years(int count) {
-    return count == 1 ? TQRScheduleReport::tr("1 year")
-                      : TQRScheduleReport::tr("%1 years").arg(QString::number(count));
+struct Column {
+    int right, width;
+};
+
+// The five columns above; with a date before the month, or a one-off
+// amount at the end, the figures make room for them.
+std::vector<Column> columns(bool dates, bool lumps) {
+    std::vector<Column> result;
+    if (!dates && !lumps) {
+        for (int c = 0; c < 5; ++c) result.push_back({kRight[c], kWidth[c]});
+        return result;
+    }
+    constexpr int kDate = 100, kMonth = 60, kLump = 110;
+    const int figure = (735 - kMonth - (dates ? kDate : 0) - (lumps ? kLump : 0)) / 4;
+    int right = 23;
+    auto add = [&](int width) {
+        right += width;
+        result.push_back({right, width - 5});
+    };
+    if (dates) add(kDate);
+    add(kMonth);
+    for (int c = 0; c < 4; ++c) add(figure);
+    if (lumps) add(kLump);
+    return result;
 }
 
 }  // namespace
@@ -61,57 +84,44 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
                                      const tellarby::RegionalSettings& settings, bool byYear)
     : schedule_(schedule),
       money_(settings),
-      rows_(byYear ? tellarby::yearTexts(schedule, money_)
-                   : tellarby::monthTexts(schedule, money_)) {
+      table_(tellarby::scheduleTable(schedule, money_, byYear)) {
     setObjectName(QStringLiteral("QRScheduleReport"));
     Rep = new TQuickReport(this, QStringLiteral("Rep"));
     Rep->ReportTitle = tr("Payment Schedule");
     Rep->OnNeedData = [this](bool& MoreData) { RepNeedData(MoreData); };
 
-    auto text = [](tellarby::Cents c, const tellarby::MoneyFormat& m) {
-        return QString::fromStdString(m.text(c));
-    };
-    const tellarby::ScheduleTerms& t = schedule.terms;
-    std::vector<std::pair<QString, QString>> summary = {
-        {tr("Loan:"), text(t.loan, money_)},
-        {tr("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
-        {tr("Term:"), years(t.years)},
-        {tr("Payment:"), text(t.payment, money_)},
-        {tr("Number of payments:"), QString::number(schedule.paymentCount())},
-        {tr("Total paid:"), text(schedule.totalPaid, money_)},
-        {tr("Total interest:"), text(schedule.totalInterest, money_)}};
-    if (t.extra > 0) summary.emplace_back(tr("Extra each month:"), text(t.extra, money_));
-    if (schedule.saved) {
-        summary.emplace_back(tr("Months saved:"), QString::number(schedule.saved->months));
-        summary.emplace_back(tr("Interest saved:"), text(schedule.saved->interest, money_));
-    }
+    // The core's summary, as the window and the terminal have it.
+    const std::vector<tellarby::SummaryText> summary = tellarby::summaryTexts(schedule, money_);
 
-    Title = new TQRBand(this, QStringLiteral("Title"), rbTitle, 250);
+    // Room for the summary's lines when there are more than the picture's height.
+    Title = new TQRBand(this, QStringLiteral("Title"), rbTitle,
+                        std::max(250, 48 + 18 * static_cast<int>(summary.size()) + 4));
     label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, tr("Payment Schedule"),
           arial(22, true), taCenter);
     int top = 48;
-    for (const auto& [caption, value] : summary) {
-        label(Title, QStringLiteral("lblCaption"), {23, top, 130, 16}, caption, arial(12));
-        label(Title, QStringLiteral("lblValue"), {158, top, 160, 16}, value, arial(12, true));
+    for (const tellarby::SummaryText& line : summary) {
+        label(Title, QStringLiteral("lblCaption"), {23, top, 130, 16},
+              tellarby::withColon(line.caption), arial(12));
+        label(Title, QStringLiteral("lblValue"), {158, top, 160, 16}, line.value, arial(12, true));
         top += 18;
     }
     new ScheduleChartPrintable(Title, {330, 44, 428, 200}, schedule_, money_);
 
     PageHeader = new TQRBand(this, QStringLiteral("PageHeader"), rbPageHeader, 26);
-    const QString headings[2][5] = {
-        {tr("Month"), tr("Payment"), tr("Interest"), tr("Principal"), tr("Balance")},
-        {tr("Year"), tr("Paid"), tr("Interest"), tr("Principal"), tr("Balance")}};
-    for (int c = 0; c < 5; ++c) {
-        label(PageHeader, QStringLiteral("lblHeading%1").arg(c + 1),
-              {kRight[c] - kWidth[c], 4, kWidth[c], 16}, headings[byYear ? 1 : 0][c],
-              arial(12, true), taRightJustify);
+    const std::vector<Column> layout = columns(!byYear && schedule.terms.firstPayment.has_value(),
+                                               !byYear && !schedule.terms.lumps.empty());
+    for (std::size_t c = 0; c < layout.size(); ++c) {
+        const auto [right, width] = layout[c];
+        label(PageHeader, QStringLiteral("lblHeading%1").arg(c + 1), {right - width, 4, width, 16},
+              table_.headings.value(static_cast<qsizetype>(c)), arial(12, true), taRightJustify);
     }
     new TQRShape(PageHeader, QStringLiteral("shpRule"), {23, 21, 735, 2}, qrsHorLine);
 
     Detail = new TQRBand(this, QStringLiteral("Detail"), rbDetail, 17);
-    for (int c = 0; c < 5; ++c) {
-        cells_[c] = label(Detail, QStringLiteral("lblCell%1").arg(c + 1),
-                          {kRight[c] - kWidth[c], 1, kWidth[c], 15}, {}, arial(12), taRightJustify);
+    for (std::size_t c = 0; c < layout.size(); ++c) {
+        const auto [right, width] = layout[c];
+        cells_.push_back(label(Detail, QStringLiteral("lblCell%1").arg(c + 1),
+                               {right - width, 1, width, 15}, {}, arial(12), taRightJustify));
     }
 
     PageFooter = new TQRBand(this, QStringLiteral("PageFooter"), rbPageFooter, 32);
@@ -127,12 +137,14 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
 TQRScheduleReport::~TQRScheduleReport() = default;
 
 void TQRScheduleReport::RepNeedData(bool& MoreData) {
-    MoreData = next_ < rows_.size();
+    MoreData = next_ < table_.rows.size();
     if (!MoreData) {
         next_ = 0;  // the next preparation starts again
         return;
     }
-    for (int c = 0; c < 5; ++c) cells_[c]->setCaption(QString::fromStdString(rows_[next_][c]));
+    const QStringList& row = table_.rows[next_];
+    for (std::size_t c = 0; c < cells_.size(); ++c)
+        cells_[c]->setCaption(row.value(static_cast<qsizetype>(c)));
     ++next_;
 }
 
