@@ -222,6 +222,13 @@ check_err schedule-pdf-ulimit "File too large (the file was left as it was)"
 cmp -s "$schedule" "$work/old-schedule.pdf" || { echo "FAIL schedule-pdf-ulimit: old-schedule.pdf changed"; fail=1; }
 [ -z "$(ls -A "$work" | grep '^\.old-schedule\.pdf')" ] || { echo "FAIL schedule-pdf-ulimit: temporary file left"; fail=1; }
 echo "ok schedule-pdf-ulimit (exit $rc)"
+# The same limit on standard output: the reason and exit status 3, not a
+# silent kill by the limit's signal.
+(cd "$work" && ulimit -f 4 && LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 >schedule.txt 2>"$err"); rc=$?
+[ $rc = 3 ] || { echo "FAIL schedule-stdout-ulimit: exit $rc, wanted 3"; fail=1; }
+check_err schedule-stdout-ulimit "File too large"
+rm -f "$work/schedule.txt"
+echo "ok schedule-stdout-ulimit (exit $rc)"
 
 # A copy of the tool without its PDF module still prints tables, and says
 # plainly that it cannot write a PDF.
