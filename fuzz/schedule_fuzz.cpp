@@ -1,16 +1,22 @@
 // Payment schedules from terms a person would enter (most inputs), from any
 // figures at all (some), and from the body cells of spread tables (the
-// rest). Checks the schedule's own laws on every input:
+// rest), with extra and one-off payments, a first month and a payoff goal.
+// Checks the schedule's own laws on every input:
 // - a refusal is the right one: OutOfRange exactly for terms outside their
-//   ranges, NotCovered exactly when the first month's payment does not exceed
-//   its interest, TooLarge only when an exact run leaves 64 bits;
+//   ranges, NotCovered exactly when the first month's level payment and
+//   extra do not exceed its interest, TooLarge only when an exact run leaves
+//   64 bits;
 // - each row: payment = interest + principal; the interest is the balance
 //   before it × rate / 1200 rounded half away from zero; the balance falls
 //   every month, never below zero, and is zero after the last; every payment
-//   but the last is the level payment and extra; no more rows than the term;
-// - the principal sums to the loan, the rows to the totals, the years to the
-//   months;
-// - the savings are the difference to the run without the extra payment;
+//   but the last is the level payment, extra and that month's one-off
+//   payment, which the row names; no more rows than the term;
+// - the principal sums to the loan, the rows to the totals, the years (loan
+//   or calendar years) to the months; the payoff is the last month's date;
+// - the savings are the difference to the run with neither extra nor
+//   one-off payments;
+// - the payoff goal's extra is the least: the goal is met with it and
+//   missed with one cent less;
 // - a cell's terms, rebuilt in any mode, give the figures the cell and its
 //   headings show, to the digits they show.
 #include <algorithm>
@@ -60,35 +66,90 @@ Wide interestOf(Wide balance, Wide rateMilli) {
 }
 
 bool termsInRange(const ScheduleTerms& t) {
-    return t.loan > 0 && t.payment > 0 && t.years >= 1 && t.years <= kScheduleMaxYears &&
-           t.extra >= 0;
-}
-
-// Whether an exact run of these terms (in 128 bits) takes any figure it keeps
-// (a month's figures, the totals, a year's sums) beyond 64 bits. Only asked
-// when the core says so.
-bool leaves64Bits(const ScheduleTerms& t) {
-    const Wide level = Wide{t.payment} + t.extra;
-    if (!fits(level)) return true;
-    const int n = 12 * t.years;
-    Wide balance = t.loan, paid = 0, interestSum = 0, yearPaid = 0, yearInterest = 0;
-    for (int k = 1; k <= n && balance != 0; ++k) {
-        const Wide interest = interestOf(balance, t.rateMilli);
-        const Wide due = balance + interest;
-        const Wide payment = (due <= level || k == n) ? due : level;
-        const Wide principal = payment - interest;
-        balance -= principal;
-        if ((k - 1) % 12 == 0) yearPaid = yearInterest = 0;
-        paid += payment;
-        interestSum += interest;
-        yearPaid += payment;
-        yearInterest += interest;
-        for (Wide v : {interest, due, payment, principal, balance, paid, interestSum, yearPaid,
-                       yearInterest}) {
-            if (!fits(v)) return true;
+    if (!(t.loan > 0 && t.payment > 0 && t.years >= 1 && t.years <= kScheduleMaxYears &&
+          t.extra >= 0)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < t.lumps.size(); ++i) {
+        const LumpPayment& l = t.lumps[i];
+        if (l.month < 1 || l.month > 12 * t.years || l.amount <= 0) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (t.lumps[j].month == l.month) return false;
         }
     }
-    return false;
+    if (const auto& first = t.firstPayment) {
+        if (first->month < 1 || first->month > 12 || first->year < 1 || first->year > 9999)
+            return false;
+        // The term's last month, counted in whole years from the first.
+        if (first->year + (first->month - 1 + 12 * t.years - 1) / 12 > 9999) return false;
+    }
+    return true;
+}
+
+// The one-off payment planned for month k, 0 when there is none.
+Wide plannedIn(const ScheduleTerms& t, int k) {
+    for (const LumpPayment& l : t.lumps) {
+        if (l.month == k) return l.amount;
+    }
+    return 0;
+}
+
+// The month after m.
+YearMonth next(YearMonth m) {
+    return m.month == 12 ? YearMonth{m.year + 1, 1} : YearMonth{m.year, m.month + 1};
+}
+
+// An exact run of the terms in 128 bits: whether the first month's level
+// payment and extra exceed its interest, whether every figure the schedule
+// keeps (a month's figures, the totals, a year's sums) fits 64 bits, and the
+// interest in all. Only asked when the core refuses terms as too large.
+struct ExactRun {
+    bool covered = false, fits = true;
+    Wide interest = 0;
+};
+
+ExactRun exactRun(const ScheduleTerms& t) {
+    ExactRun run;
+    const Wide level = Wide{t.payment} + t.extra;
+    const int n = 12 * t.years;
+    Wide balance = t.loan, paid = 0, yearPaid = 0, yearInterest = 0;
+    YearMonth date = t.firstPayment.value_or(YearMonth{1, 1});
+    for (int k = 1; k <= n && balance != 0; ++k, date = next(date)) {
+        const Wide interest = interestOf(balance, t.rateMilli);
+        if (k == 1) {
+            run.covered = level > interest;
+            if (!fits(level) || !fits(interest)) run.fits = false;
+            if (!run.covered || !run.fits) return run;
+        }
+        const Wide due = balance + interest;
+        const Wide offered = level + plannedIn(t, k);
+        const Wide payment = (due <= offered || k == n) ? due : offered;
+        const Wide principal = payment - interest;
+        balance -= principal;
+        if (k == 1 || date.month == 1) yearPaid = yearInterest = 0;
+        paid += payment;
+        run.interest += interest;
+        yearPaid += payment;
+        yearInterest += interest;
+        for (Wide v : {interest, due, offered, payment, principal, balance, paid, run.interest,
+                       yearPaid, yearInterest}) {
+            if (!fits(v)) run.fits = false;
+        }
+    }
+    return run;
+}
+
+// Terms within range are too large for the exact arithmetic when their own
+// run, or the run they are compared with for the savings, leaves 64 bits.
+bool tooLargeIsRight(const ScheduleTerms& t) {
+    const ExactRun run = exactRun(t);
+    if (!run.fits) return true;
+    if (t.extra == 0 && t.lumps.empty()) return false;
+    ScheduleTerms without = t;
+    without.extra = 0;
+    without.lumps.clear();
+    const ExactRun other = exactRun(without);
+    return other.covered && (!other.fits || !fits(other.interest - run.interest));
 }
 
 // Computes the schedule of `t` and checks every law on it; empty when the
@@ -108,7 +169,7 @@ std::optional<PaymentSchedule> checkedSchedule(const ScheduleTerms& t) {
                 break;
             case ScheduleError::Kind::TooLarge:
                 check(termsInRange(t));
-                check(leaves64Bits(t));
+                check(tooLargeIsRight(t));
                 break;
         }
         check(e.what() != std::string());
@@ -130,10 +191,13 @@ std::optional<PaymentSchedule> checkedSchedule(const ScheduleTerms& t) {
         check(Wide{m.balance} == balance - m.principal);
         check(m.balance >= 0 && m.balance < balance);
         check(last ? m.balance == 0 : m.balance > 0);
-        // The level payment, until the month that clears the loan (within it,
-        // or at the end of the term whatever it takes).
-        if (!last) check(m.payment == level);
-        if (last && m.month < n) check(m.payment <= level);
+        // The level payment, extra and one-off payment, until the month that
+        // clears the loan (within them, or at the end of the term whatever it
+        // takes); the one-off payment is what the month pays beyond A + E.
+        const Wide planned = plannedIn(t, m.month);
+        if (!last) check(m.payment == level + planned && m.lump == planned);
+        if (last && m.month < n) check(m.payment <= level + planned);
+        if (last) check(m.lump == std::clamp(Wide{m.payment} - level, Wide{0}, planned));
         balance = m.balance;
         principalSum += m.principal;
         paid += m.payment;
@@ -143,29 +207,40 @@ std::optional<PaymentSchedule> checkedSchedule(const ScheduleTerms& t) {
     check(paid == s.totalPaid && interestSum == s.totalInterest);
     check(Wide{s.totalPaid} == Wide{t.loan} + s.totalInterest);
 
-    check(s.years.size() == (s.months.size() + 11) / 12);
-    for (std::size_t y = 0; y < s.years.size(); ++y) {
+    // Loan years of 12 months, or calendar years from the first payment's.
+    std::size_t y = 0;
+    Wide yearPaid = 0, yearInterest = 0, yearPrincipal = 0;
+    YearMonth date = t.firstPayment.value_or(YearMonth{1, 1});
+    for (std::size_t i = 0; i < s.months.size(); ++i, date = next(date)) {
+        yearPaid += s.months[i].payment;
+        yearInterest += s.months[i].interest;
+        yearPrincipal += s.months[i].principal;
+        if (i + 1 < s.months.size() && next(date).month != 1) continue;
+        check(y < s.years.size());
         const ScheduleYear& year = s.years[y];
-        check(year.year == static_cast<int>(y) + 1);
-        Wide yearPaid = 0, yearInterest = 0, yearPrincipal = 0;
-        const std::size_t end = std::min(s.months.size(), 12 * (y + 1));
-        for (std::size_t i = 12 * y; i < end; ++i) {
-            yearPaid += s.months[i].payment;
-            yearInterest += s.months[i].interest;
-            yearPrincipal += s.months[i].principal;
-        }
+        check(year.year == (t.firstPayment ? date.year : static_cast<int>(y) + 1));
         check(yearPaid == year.paid && yearInterest == year.interest &&
               yearPrincipal == year.principal);
-        check(year.balance == s.months[end - 1].balance);
+        check(year.balance == s.months[i].balance);
+        ++y;
+        yearPaid = yearInterest = yearPrincipal = 0;
+    }
+    check(y == s.years.size());
+    if (t.firstPayment) {
+        // `date` stepped once past the last month.
+        check(s.payoff && next(*s.payoff) == date);
+    } else {
+        check(!s.payoff);
     }
 
-    // The savings: against the same terms without the extra payment, when
-    // those have a schedule at all.
-    if (t.extra == 0) {
+    // The savings: against the same terms with neither extra nor one-off
+    // payments, when those have a schedule at all.
+    if (t.extra == 0 && t.lumps.empty()) {
         check(!s.saved);
     } else {
         ScheduleTerms without = t;
         without.extra = 0;
+        without.lumps.clear();
         std::optional<PaymentSchedule> other;
         try {
             other = computeSchedule(without);
@@ -229,6 +304,73 @@ ScheduleTerms anyTerms(FuzzInput& in) {
     t.years = in.take<std::int16_t>();
     t.extra = in.takeInt(0, 1) == 0 ? 0 : in.take<Cents>();
     return t;
+}
+
+// One-off payments (none for half the inputs; now and then one outside the
+// term, not above 0 or in a month already taken; mostly in month order, as a
+// plan keeps them) and a first month (for half the inputs; now and then one
+// outside the calendar or whose term ends near the year 9999).
+void addPlans(FuzzInput& in, ScheduleTerms& t, bool any) {
+    const int count = in.takeInt(0, 7) - 3;
+    const int n = t.years >= 1 && t.years <= kScheduleMaxYears ? 12 * t.years : 12;
+    for (int i = 0; i < count; ++i) {
+        LumpPayment l;
+        l.month = any || in.takeInt(0, 15) == 0 ? in.take<std::int16_t>()
+                                                : 1 + in.take<std::uint16_t>() % n;
+        if (any || in.takeInt(0, 15) == 0) {
+            l.amount = in.takeInt(0, 1) == 0 ? in.take<Cents>() : in.takeInt(-2, 2);
+        } else {
+            l.amount = std::llround(static_cast<double>(t.loan) * logUniform(in, -4, 0.3));
+        }
+        t.lumps.push_back(l);
+    }
+    if (in.takeInt(0, 3) != 0) {
+        std::sort(t.lumps.begin(), t.lumps.end(),
+                  [](const LumpPayment& a, const LumpPayment& b) { return a.month < b.month; });
+    }
+    switch (in.takeInt(0, 15)) {
+        case 0:
+            t.firstPayment = YearMonth{in.take<std::int16_t>(), in.takeInt(-1, 14)};
+            break;
+        case 1:  // the term ends in or just after 9999
+            t.firstPayment = YearMonth{9999 - t.years + in.takeInt(0, 2), in.takeInt(1, 12)};
+            break;
+        default:
+            if (in.takeInt(0, 1) == 0)
+                t.firstPayment = YearMonth{in.takeInt(0, 100) + 2000, in.takeInt(1, 12)};
+            break;
+    }
+}
+
+// The payoff goal of `years` years: the least extra payment that clears the
+// loan within them, and one cent less does not.
+void checkPayoffGoal(const ScheduleTerms& t, int years) {
+    ScheduleTerms level = t;
+    level.extra = 0;
+    const bool inRange = termsInRange(level) && years >= 1 && years <= t.years;
+    Cents extra;
+    try {
+        extra = payoffExtra(t, years);
+    } catch (const ScheduleError& e) {
+        check(e.kind() != ScheduleError::Kind::NotCovered);
+        check((e.kind() == ScheduleError::Kind::OutOfRange) == !inRange);
+        if (e.kind() == ScheduleError::Kind::TooLarge) {
+            // Only the first month's balance and interest can be: later ones fall.
+            const Wide interest = interestOf(t.loan, t.rateMilli);
+            check(!fits(interest) || !fits(t.loan + interest));
+        }
+        return;
+    }
+    check(inRange && extra >= 0);
+    // 1: met, 0: missed, −1: too large to say.
+    auto meets = [&](Cents e) {
+        ScheduleTerms with = t;
+        with.extra = e;
+        if (const auto s = checkedSchedule(with)) return s->paymentCount() <= 12 * years ? 1 : 0;
+        return Wide{t.payment} + e <= interestOf(t.loan, t.rateMilli) ? 0 : -1;
+    };
+    check(meets(extra) != 0);
+    if (extra > 0) check(meets(extra - 1) != 1);
 }
 
 RegionalSettings settingsFor(int which) {
@@ -361,7 +503,7 @@ void checkCell(FuzzInput& in) {
     const std::string& cell = grid.cells[row][column];
     if (cell.empty() || cell == kNoRateText) return;
 
-    check(t.extra == 0);
+    check(t.extra == 0 && t.lumps.empty() && !t.firstPayment);
     int n = termMonths(entered.yearsValue, settings);
     if (n <= 0) n = 360;
     check(t.years == n / 12);
@@ -395,7 +537,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kind < 2) {
         checkCell(in);
     } else {
-        checkedSchedule(kind == 2 ? anyTerms(in) : typedTerms(in));
+        ScheduleTerms t = kind == 2 ? anyTerms(in) : typedTerms(in);
+        addPlans(in, t, kind == 2);
+        checkedSchedule(t);
+        // The goal for one input in four: mostly a term within the loan's.
+        if (in.takeInt(0, 3) == 0) {
+            checkPayoffGoal(t, in.takeInt(0, 15) == 0 ? in.takeInt(-1, 2) + t.years
+                                                      : in.takeInt(1, std::clamp(t.years, 1, 40)));
+        }
     }
     return 0;
 }
