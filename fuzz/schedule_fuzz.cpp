@@ -266,12 +266,15 @@ double logUniform(FuzzInput& in, double lo, double hi) {
     return std::pow(10.0, lo + t * (hi - lo));
 }
 
-// Terms as a person would enter them: a loan from $1 to $100 million, a rate
+// Terms as a person would enter them: mostly a loan from $1 to $100 million, a rate
 // up to 30 %, a term mostly of 1 to 40 years, and a payment near the level
 // payment for them (sometimes too small, sometimes far above).
 ScheduleTerms typedTerms(FuzzInput& in) {
     ScheduleTerms t;
-    t.loan = std::llround(logUniform(in, 2, 10));
+    // Now and then a loan near the end of 64 bits of cents, where the run
+    // compared for the savings may not fit while the schedule does.
+    t.loan =
+        std::llround(in.takeInt(0, 15) == 0 ? logUniform(in, 10, 18.9) : logUniform(in, 2, 10));
     const int rateKind = in.takeInt(0, 31);
     t.rateMilli = rateKind == 0   ? 0
                   : rateKind == 1 ? -static_cast<int>(in.take<std::uint16_t>() % 5001)
