@@ -1,17 +1,8 @@
-#include "calc/PaymentSchedule.h"
+#include "calc/ScheduleComputation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <limits>
-#include <stdexcept>
-
-#include "calc/DisplayForm.h"
-#include "calc/Extended.h"
-#include "calc/LoanFormulas.h"
-#include "calc/NumberToText.h"
-#include "calc/Real48.h"
-#include "calc/SpreadTable.h"
 
 namespace tellarby {
 
@@ -150,31 +141,6 @@ bool clearedWithin(const ScheduleTerms& t, const std::vector<LumpPayment>& lumps
     return false;
 }
 
-// Writes the magnitude's digits with a decimal point `decimals` from the
-// right, grouping the integer part; at least one integer digit.
-void appendScaled(std::string& out, std::uint64_t magnitude, int decimals,
-                  std::string_view thousands, std::string_view decimal) {
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0 || count <= decimals);
-    for (int i = count - 1; i >= decimals; --i) {
-        out += digits[i];
-        const int left = i - decimals;  // integer digits still to come
-        if (left > 0 && left % 3 == 0) out += thousands;
-    }
-    if (decimals > 0) {
-        out += decimal;
-        for (int i = decimals - 1; i >= 0; --i) out += digits[i];
-    }
-}
-
-std::uint64_t magnitudeOf(std::int64_t v) {
-    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
 Cents interestOf(Cents balance, std::int64_t rateMilli) {
     // Most products fit 64 bits, where the division is much cheaper.
     std::int64_t product;
@@ -235,6 +201,10 @@ Cents monthlyInterest(Cents balance, std::int64_t rateMilli) {
     return static_cast<Cents>(quotient);
 }
 
+void checkScheduleTerms(const ScheduleTerms& terms) {
+    checkedTerms(terms);
+}
+
 PaymentSchedule computeSchedule(const ScheduleTerms& terms) {
     PaymentSchedule s = scheduleOf(terms);
     if (terms.extra > 0 || !terms.lumps.empty()) {
@@ -278,195 +248,6 @@ Cents payoffExtra(const ScheduleTerms& terms, int years) {
         (clearedWithin(t, lumps, middle, months) ? high : low) = middle;
     }
     return high;
-}
-
-std::int64_t scaledFromText(std::string_view text, int decimals) {
-    auto bad = [&]() -> EConvertError {
-        return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    };
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) ++i;
-    std::uint64_t magnitude = 0;
-    int integerDigits = 0, fractionDigits = 0;
-    auto push = [&](char c) {
-        if (__builtin_mul_overflow(magnitude, 10u, &magnitude) ||
-            __builtin_add_overflow(magnitude, static_cast<unsigned>(c - '0'), &magnitude)) {
-            tooLarge();
-        }
-    };
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++integerDigits) push(text[i]);
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits) {
-            if (fractionDigits >= decimals) throw bad();
-            push(text[i]);
-        }
-    }
-    if (i != text.size() || integerDigits == 0) throw bad();
-    for (; fractionDigits < decimals; ++fractionDigits) push('0');
-    const std::uint64_t limit = negative ? magnitudeOf(std::numeric_limits<std::int64_t>::min())
-                                         : std::numeric_limits<std::int64_t>::max();
-    if (magnitude > limit) tooLarge();
-    return negative ? static_cast<std::int64_t>(0 - magnitude)
-                    : static_cast<std::int64_t>(magnitude);
-}
-
-std::int64_t scaledFigure(double value, int decimals) {
-    if (!std::isfinite(value)) tooLarge();
-    return scaledFromText(formatDisplay(value, decimals, "."), decimals);
-}
-
-ScheduleTerms cellScheduleTerms(CalcMode mode, SpreadInputs& inputs, int column, int row,
-                                const RegionalSettings& settings) {
-    if (column < 1 || column >= kGridColumns || row < 1 || row >= kGridRows)
-        throw std::out_of_range("not a body cell");
-    // The same reading order and stores as the table.
-    Real48 loan, rate, payment;
-    int n = 0;
-    switch (mode) {
-        case CalcMode::Payments:
-            loan = Real48::store(inputs.loan());
-            n = termMonths(inputs.years(), settings);
-            rate = Real48::store(inputs.rate());
-            break;
-        case CalcMode::Loans:
-            rate = Real48::store(inputs.rate());
-            n = termMonths(inputs.years(), settings);
-            payment = Real48::store(inputs.payment());
-            break;
-        case CalcMode::Rates:
-            loan = Real48::store(inputs.loan());
-            n = termMonths(inputs.years(), settings);
-            payment = Real48::store(inputs.payment());
-            break;
-    }
-    if (n <= 0) n = 360;
-    const int rowOffset = row - kCentreRow, columnOffset = column - kCentreColumn;
-
-    ScheduleTerms t;
-    t.years = n / 12;
-    switch (mode) {
-        case CalcMode::Payments: {
-            const Real48 rowLoan =
-                spreadValue(loan, stepValue(kLoanSteps, inputs.loanStepIndex()), rowOffset);
-            const Real48 columnRate =
-                spreadValue(rate, stepValue(kRateSteps, inputs.rateStepIndex()), columnOffset);
-            const Real48 monthly = Real48::store(ext::mul(columnRate.load(), kOneTwelveHundredth));
-            t.loan = scaledFigure(static_cast<double>(rowLoan.load()), 2);
-            t.rateMilli = scaledFigure(static_cast<double>(columnRate.load()), 3);
-            t.payment =
-                scaledFigure(static_cast<double>(CalcPayment(rowLoan, monthly, n).load()), 2);
-            break;
-        }
-        case CalcMode::Loans: {
-            const Real48 rowPayment = spreadValue(
-                payment, stepValue(kPaymentSteps, inputs.paymentStepIndex()), rowOffset);
-            const Real48 columnRate =
-                spreadValue(rate, stepValue(kRateSteps, inputs.rateStepIndex()), columnOffset);
-            t.payment = scaledFigure(static_cast<double>(rowPayment.load()), 2);
-            t.rateMilli = scaledFigure(static_cast<double>(columnRate.load()), 3);
-            t.loan = scaledFigure(
-                static_cast<double>(CalcPV(Real48(), columnRate, rowPayment, n).load()), 2);
-            break;
-        }
-        case CalcMode::Rates: {
-            const Real48 rowLoan =
-                spreadValue(loan, stepValue(kLoanSteps, inputs.loanStepIndex()), rowOffset);
-            const Real48 columnPayment = spreadValue(
-                payment, stepValue(kPaymentSteps, inputs.paymentStepIndex()), columnOffset);
-            t.loan = scaledFigure(static_cast<double>(rowLoan.load()), 2);
-            t.payment = scaledFigure(static_cast<double>(columnPayment.load()), 2);
-            t.rateMilli = scaledFigure(
-                static_cast<double>(CalcIR(rowLoan, Real48(), columnPayment, n).load()), 3);
-            break;
-        }
-    }
-    return t;
-}
-
-MoneyFormat::MoneyFormat(const RegionalSettings& settings)
-    : thousands_(settings.thousandSeparator), decimal_(settings.decimalSeparator) {
-    // The currency patterns are NumberToText's: learn where the number sits
-    // in the text of 1 and of −1 and keep what surrounds it.
-    const std::string one = "1" + settings.decimalSeparator + "00";
-    auto split = [&](long double value, std::string& prefix, std::string& suffix) {
-        const std::string text = NumberToText(value, FloatFormat::Currency, 18, 2, settings);
-        const std::size_t at = text.find(one);
-        if (at == std::string::npos) return;
-        prefix = text.substr(0, at);
-        suffix = text.substr(at + one.size());
-    };
-    split(1.0L, positivePrefix_, positiveSuffix_);
-    split(-1.0L, negativePrefix_, negativeSuffix_);
-}
-
-std::string MoneyFormat::text(Cents cents) const {
-    std::string out;
-    const bool negative = cents < 0;
-    out += negative ? negativePrefix_ : positivePrefix_;
-    appendScaled(out, magnitudeOf(cents), 2, thousands_, decimal_);
-    out += negative ? negativeSuffix_ : positiveSuffix_;
-    return out;
-}
-
-std::string MoneyFormat::plain(Cents cents) {
-    std::string out;
-    if (cents < 0) out += '-';
-    appendScaled(out, magnitudeOf(cents), 2, "", ".");
-    return out;
-}
-
-std::string MoneyFormat::rate(std::int64_t rateMilli) const {
-    std::string out;
-    if (rateMilli < 0) out += '-';
-    appendScaled(out, magnitudeOf(rateMilli), 3, "", decimal_);
-    return out;
-}
-
-std::string MoneyFormat::plainRate(std::int64_t rateMilli) {
-    std::string out;
-    if (rateMilli < 0) out += '-';
-    appendScaled(out, magnitudeOf(rateMilli), 3, "", ".");
-    return out;
-}
-
-std::vector<ScheduleRowTexts> monthTexts(const PaymentSchedule& schedule,
-                                         const MoneyFormat& money) {
-    std::vector<ScheduleRowTexts> rows;
-    rows.reserve(schedule.months.size());
-    for (const ScheduleMonth& m : schedule.months) {
-        rows.push_back({std::to_string(m.month), money.text(m.payment), money.text(m.interest),
-                        money.text(m.principal), money.text(m.balance)});
-    }
-    return rows;
-}
-
-std::vector<ScheduleRowTexts> yearTexts(const PaymentSchedule& schedule, const MoneyFormat& money) {
-    std::vector<ScheduleRowTexts> rows;
-    rows.reserve(schedule.years.size());
-    for (const ScheduleYear& y : schedule.years) {
-        rows.push_back({std::to_string(y.year), money.text(y.paid), money.text(y.interest),
-                        money.text(y.principal), money.text(y.balance)});
-    }
-    return rows;
-}
-
-std::string scheduleCsv(const PaymentSchedule& schedule, bool byYear) {
-    std::string out = byYear ? "year,paid,interest,principal,balance\r\n"
-                             : "month,payment,interest,principal,balance\r\n";
-    auto line = [&out](int number, Cents a, Cents b, Cents c, Cents d) {
-        out += std::to_string(number);
-        for (Cents v : {a, b, c, d}) out += "," + MoneyFormat::plain(v);
-        out += "\r\n";
-    };
-    if (byYear) {
-        for (const ScheduleYear& y : schedule.years)
-            line(y.year, y.paid, y.interest, y.principal, y.balance);
-    } else {
-        for (const ScheduleMonth& m : schedule.months)
-            line(m.month, m.payment, m.interest, m.principal, m.balance);
-    }
-    return out;
 }
 
 }  // namespace tellarby
