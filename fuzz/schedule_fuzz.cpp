@@ -479,9 +479,21 @@ void checkCell(FuzzInput& in) {
     const int column = in.takeInt(0, 8), row = in.takeInt(0, 12);
     const SpreadFigures entered = f;
 
-    GridTexts grid;
+    // The table up to the cell wanted: the headings come first, then the
+    // body column by column.
+    struct UpToCell : GridTexts {
+        struct Enough {};
+        int column, row;
+        void setCell(int c, int r, const std::string& text) override {
+            GridTexts::setCell(c, r, text);
+            if (c == column && r == row) throw Enough{};
+        }
+    } grid;
+    grid.column = column;
+    grid.row = row;
     try {
         CalculateSpreadTable(mode, f, grid, settings);
+    } catch (const UpToCell::Enough&) {
     } catch (const Exception&) {
         // The cells written before the failure are still there to check.
     }
@@ -537,11 +549,11 @@ void checkCell(FuzzInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
     const int kind = in.takeInt(0, 15);
-    if (kind < 2) {
+    if (kind == 0) {
         checkCell(in);
     } else {
-        ScheduleTerms t = kind == 2 ? anyTerms(in) : typedTerms(in);
-        addPlans(in, t, kind == 2);
+        ScheduleTerms t = kind == 1 ? anyTerms(in) : typedTerms(in);
+        addPlans(in, t, kind == 1);
         checkedSchedule(t);
         // The goal for one input in four: mostly a term within the loan's.
         if (in.takeInt(0, 3) == 0) {
