@@ -36,6 +36,10 @@
 
 using namespace tellarby;
 
+// The checks' own loops need no coverage feedback; untraced, they leave the
+// core's loops the most of the time.
+#define UNTRACED __attribute__((no_sanitize("coverage")))
+
 namespace {
 
 // Names the broken check's line before stopping, so a crash says which it was.
@@ -57,7 +61,7 @@ bool fits(Wide v) {
 
 // balance × rate / 1200 to the cent, half away from zero: the magnitude
 // rounded as floor((2|p| + d) / 2d), then the sign put back.
-Wide interestOf(Wide balance, Wide rateMilli) {
+UNTRACED Wide interestOf(Wide balance, Wide rateMilli) {
     const Wide p = balance * rateMilli;
     const auto magnitude = static_cast<unsigned __int128>(p < 0 ? -p : p);
     constexpr unsigned __int128 d = 1200000;
@@ -65,7 +69,7 @@ Wide interestOf(Wide balance, Wide rateMilli) {
     return p < 0 ? -q : q;
 }
 
-bool termsInRange(const ScheduleTerms& t) {
+UNTRACED bool termsInRange(const ScheduleTerms& t) {
     if (!(t.loan > 0 && t.payment > 0 && t.years >= 1 && t.years <= kScheduleMaxYears &&
           t.extra >= 0)) {
         return false;
@@ -87,7 +91,7 @@ bool termsInRange(const ScheduleTerms& t) {
 }
 
 // The one-off payment planned for month k, 0 when there is none.
-Wide plannedIn(const ScheduleTerms& t, int k) {
+UNTRACED Wide plannedIn(const ScheduleTerms& t, int k) {
     for (const LumpPayment& l : t.lumps) {
         if (l.month == k) return l.amount;
     }
@@ -108,7 +112,7 @@ struct ExactRun {
     Wide interest = 0;
 };
 
-ExactRun exactRun(const ScheduleTerms& t) {
+UNTRACED ExactRun exactRun(const ScheduleTerms& t) {
     ExactRun run;
     const Wide level = Wide{t.payment} + t.extra;
     const int n = 12 * t.years;
@@ -154,7 +158,7 @@ bool tooLargeIsRight(const ScheduleTerms& t) {
 
 // Computes the schedule of `t` and checks every law on it; empty when the
 // core (rightly) refuses the terms.
-std::optional<PaymentSchedule> checkedSchedule(const ScheduleTerms& t) {
+UNTRACED std::optional<PaymentSchedule> checkedSchedule(const ScheduleTerms& t) {
     PaymentSchedule s;
     try {
         s = computeSchedule(t);
