@@ -307,12 +307,10 @@ private:
 class Members {
 public:
     Members(const Json& object, const char* twice) : object_(object) {
-        for (std::size_t i = 0; i < object.keys.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (object.keys[j] == object.keys[i])
-                    throw PlanError("Plan", twice, quoted(object.keys[i]));
-            }
-        }
+        std::vector<std::string_view> keys(object.keys.begin(), object.keys.end());
+        std::sort(keys.begin(), keys.end());
+        if (const auto at = std::adjacent_find(keys.begin(), keys.end()); at != keys.end())
+            throw PlanError("Plan", twice, quoted(*at));
     }
 
     const Json* find(std::string_view key) const {

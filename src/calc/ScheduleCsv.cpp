@@ -1,24 +1,23 @@
 #include "calc/ScheduleCsv.h"
 
-#include "calc/MoneyFormat.h"
+#include "calc/ScheduleTexts.h"
 
 namespace tellarby {
 
 std::string scheduleCsv(const PaymentSchedule& schedule, bool byYear) {
-    std::string out = byYear ? "year,paid,interest,principal,balance\r\n"
-                             : "month,payment,interest,principal,balance\r\n";
-    auto line = [&out](int number, Cents a, Cents b, Cents c, Cents d) {
-        out += std::to_string(number);
-        for (Cents v : {a, b, c, d}) out += "," + MoneyFormat::plain(v);
+    std::string out;
+    auto line = [&out](const auto& cells, auto cell) {
+        bool first = true;
+        for (const auto& c : cells) {
+            if (!first) out += ',';
+            out += cell(c);
+            first = false;
+        }
         out += "\r\n";
     };
-    if (byYear) {
-        for (const ScheduleYear& y : schedule.years)
-            line(y.year, y.paid, y.interest, y.principal, y.balance);
-    } else {
-        for (const ScheduleMonth& m : schedule.months)
-            line(m.month, m.payment, m.interest, m.principal, m.balance);
-    }
+    line(scheduleColumns(schedule, byYear), [](const ScheduleColumn& c) { return c.key; });
+    for (const ScheduleRow& row : plainScheduleRows(schedule, byYear))
+        line(row, [](const std::string& c) -> const std::string& { return c; });
     return out;
 }
 

@@ -7,8 +7,9 @@
 
 namespace tellarby {
 
-// The rows as CSV: a header line ("month,payment,interest,principal,balance"
-// or "year,paid,interest,principal,balance"), then plain figures; CRLF line ends.
+// A header line of the columns' keys ("month,payment,interest,principal,
+// balance", led by "date" with a first payment; by year "year,paid,interest,
+// principal,balance"), then the rows with plain figures; CRLF line ends.
 std::string scheduleCsv(const PaymentSchedule& schedule, bool byYear);
 
 }  // namespace tellarby

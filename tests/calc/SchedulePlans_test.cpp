@@ -1,5 +1,5 @@
 // One-off payments, dates and the payoff goal of the payment schedule,
-// worked by hand month by month from the rule in PaymentSchedule.h.
+// worked by hand month by month from the rule in ScheduleComputation.h.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -329,6 +329,36 @@ TEST(PayoffGoal, OneCentLessMissesTheGoal) {
                 EXPECT_GT(computeSchedule(with).paymentCount(), 12 * years);
             } catch (const ScheduleError& e) {
                 EXPECT_EQ(e.kind(), ScheduleError::Kind::NotCovered);
+            }
+        }
+    }
+}
+
+// The binary search rests on clearing in time getting no harder as the
+// extra grows; counting up cent by cent on small loans checks both, at
+// rates that credit interest, charge none, or charge a lot.
+TEST(PayoffGoal, AgreesWithCountingUpCentByCent) {
+    auto cleared = [](ScheduleTerms t, Cents extra, int months) {
+        t.extra = extra;
+        try {
+            return computeSchedule(t).paymentCount() <= months;
+        } catch (const ScheduleError&) {
+            return false;  // not covered
+        }
+    };
+    for (std::int64_t rate : {-2400000, -1200000, -150000, -12000, 0, 12000, 150000, 1200000}) {
+        for (Cents loan : {Cents{997}, Cents{2400}}) {
+            for (const auto& lumps :
+                 {std::vector<LumpPayment>{}, std::vector<LumpPayment>{{2, 300}, {7, 51}}}) {
+                for (int years = 1; years <= 2; ++years) {
+                    const ScheduleTerms t = terms(loan, 7, rate, years, lumps);
+                    for (int n = 1; n <= years; ++n) {
+                        Cents expected = 0;
+                        while (!cleared(t, expected, 12 * n)) ++expected;
+                        EXPECT_EQ(payoffExtra(t, n), expected)
+                            << loan << " at " << rate << " in " << n << " of " << years;
+                    }
+                }
             }
         }
     }
