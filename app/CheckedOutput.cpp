@@ -15,12 +15,15 @@
 #include <iostream>
 #include <memory>
 
+#include "ShownText.h"
+
 namespace tellarby {
 
 namespace {
 
 std::string cannotWrite(const std::string& path, int error, const std::string& detail = {}) {
-    std::string text = "cannot write '" + path + "': " + std::strerror(error);
+    std::string text =
+        "cannot write " + shown(path, kShownPathCharacters) + ": " + std::strerror(error);
     if (!detail.empty()) text += " (" + detail + ")";
     return text;
 }
@@ -208,7 +211,8 @@ std::string replaceAtomically(const std::string& path, const struct stat* existi
                                                           : path.substr(0, slash);
     TemporaryFile temporary(folderPrefix + "." + path.substr(folderPrefix.size()) + ".XXXXXX");
     if (temporary.fd() < 0)
-        return cannotWrite(path, temporary.error(), "no new file can be made in '" + folder + "'");
+        return cannotWrite(path, temporary.error(),
+                           "no new file can be made in " + shown(folder, kShownPathCharacters));
     const int fd = temporary.fd();
 
     const std::string unchanged = existing ? "the file was left as it was" : "";

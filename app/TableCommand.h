@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShownText.h"
 #include "calc/CalcMode.h"
 #include "calc/RegionalSettings.h"
 #include "calc/SpreadTable.h"
@@ -72,13 +73,6 @@ std::string paperArgument(const std::string& text);
 
 // Raises UsageError when --paper or --landscape is given without --pdf.
 void checkPaperOptions(const std::vector<GivenOption>& given);
-
-// An argument as an error message echoes it: quoted, control characters
-// escaped and a long value cut with an ellipsis, so that the message stays
-// one readable line whatever was typed.
-std::string shown(std::string_view argument);
-// The same without the quotes, for a text that brings its own.
-std::string escaped(std::string_view text);
 
 // Width on a terminal: UTF-8 continuation bytes take no column.
 std::size_t columns(std::string_view text);

@@ -134,7 +134,11 @@ TEST_F(CheckedOutput, TargetsThatCannotBeWrittenAreReported) {
         {(dir / "missing" / "c.pdf").string(),
          "cannot write '" + (dir / "missing" / "c.pdf").string() +
              "': No such file or directory (no new file can be made in '" +
-             (dir / "missing").string() + "')"}};
+             (dir / "missing").string() + "')"},
+        // A name as typed comes back on one line, its control characters escaped.
+        {"/nonexistent/a\nb\x1b[2J.pdf",
+         "cannot write '/nonexistent/a\\nb\\x1b[2J.pdf': No such file or directory (no new "
+         "file can be made in '/nonexistent')"}};
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(message, writeFileAtomically(path, "bytes"));
