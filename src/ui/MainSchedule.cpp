@@ -137,7 +137,7 @@ ScheduleWindow* TfrmMain::openSchedule(int col, int row) {
 }
 
 void TfrmMain::createScheduleCommands() {
-    mnuPopSchedule = new QAction(QStringLiteral("Payment Schedule…"), mnuPop);
+    mnuPopSchedule = new QAction(tr("Payment Schedule…"), mnuPop);
     mnuPopSchedule->setObjectName(QStringLiteral("mnuPopSchedule"));
     mnuPop->insertAction(N1, mnuPopSchedule);
     connect(mnuPop, &QMenu::aboutToShow, this, [this] {
@@ -152,7 +152,7 @@ void TfrmMain::createScheduleCommands() {
     connect(mnuPopSchedule, &QAction::triggered, this,
             tellarby::edge([this] { openSchedule(FScheduleCol, FScheduleRow); }));
 
-    actSchedule = new QAction(QStringLiteral("Payment Schedule of the centre cell"), this);
+    actSchedule = new QAction(tr("Payment Schedule of the centre cell"), this);
     actSchedule->setObjectName(QStringLiteral("actSchedule"));
     actSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     actSchedule->setShortcutContext(Qt::WindowShortcut);

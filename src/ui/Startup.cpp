@@ -5,6 +5,7 @@
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "ui/About.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 
 namespace tellarby {
@@ -34,6 +35,8 @@ void destroyWindows() {
 }
 
 int runProgram(Application& app) {
+    // Before any window exists, so that every caption is made in it.
+    const InstalledLanguage language(chooseLanguage(languageEnvironment()));
     createQRPrinter();
     app.setTitle(QString::fromLatin1(kProgramTitle));
     createWindows();

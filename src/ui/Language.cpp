@@ -1,0 +1,71 @@
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <cstdlib>
+
+namespace tellarby {
+
+namespace {
+
+const QStringList kTranslated = {QStringLiteral("de"), QStringLiteral("fr")};
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// "de_DE.UTF-8@euro" → "de"; "C", "POSIX" and "C.UTF-8" → "C".
+QString languageOf(const std::string& locale) {
+    QString name = QString::fromStdString(locale);
+    for (QChar end : {u'.', u'@', u'_', u'-'}) {
+        const qsizetype at = name.indexOf(end);
+        if (at >= 0) name.truncate(at);
+    }
+    if (name == u"POSIX") return QStringLiteral("C");
+    return name.toLower() == u"c" ? QStringLiteral("C") : name.toLower();
+}
+
+}  // namespace
+
+LanguageEnvironment languageEnvironment() {
+    return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+}
+
+QString chooseLanguage(const LanguageEnvironment& environment) {
+    std::string locale = environment.lcAll;
+    if (locale.empty()) locale = environment.lcMessages;
+    if (locale.empty()) locale = environment.lang;
+    const QString own = locale.empty() ? QStringLiteral("C") : languageOf(locale);
+    if (own == u"C") return {};
+
+    if (!environment.language.empty()) {
+        for (const QString& entry : QString::fromStdString(environment.language).split(u':')) {
+            const QString wanted = languageOf(entry.toStdString());
+            if (wanted == u"en") return {};
+            if (kTranslated.contains(wanted)) return wanted;
+        }
+        return {};
+    }
+    return kTranslated.contains(own) ? own : QString();
+}
+
+InstalledLanguage::InstalledLanguage(const QString& language) {
+    if (language.isEmpty() || language == u"en") return;
+    // Qt's own texts from Debian's translations, where they are installed.
+    if (qt_.load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
+    }
+    if (own_.load(QStringLiteral(":/i18n/tellarby_") + language)) {
+        ownInstalled_ = QCoreApplication::installTranslator(&own_);
+    }
+}
+
+InstalledLanguage::~InstalledLanguage() {
+    if (ownInstalled_) QCoreApplication::removeTranslator(&own_);
+    if (qtInstalled_) QCoreApplication::removeTranslator(&qt_);
+}
+
+}  // namespace tellarby
