@@ -1,6 +1,7 @@
 #include "ui/Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <cstdlib>
@@ -9,22 +10,28 @@ namespace tellarby {
 
 namespace {
 
-const QStringList kTranslated = {QStringLiteral("de"), QStringLiteral("fr")};
+// The languages are the translations built into the program.
+QString translationFile(const QString& language) {
+    return QStringLiteral(":/i18n/tellarby_") + language + QStringLiteral(".qm");
+}
+
+bool translated(const QString& language) {
+    return !language.isEmpty() && QFile::exists(translationFile(language));
+}
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-// "de_DE.UTF-8@euro" → "de"; "C", "POSIX" and "C.UTF-8" → "C".
+// "de_DE.UTF-8@euro" → "de"; "C", "POSIX" and "C.UTF-8" → "c".
 QString languageOf(const std::string& locale) {
-    QString name = QString::fromStdString(locale);
+    QString name = QString::fromStdString(locale).toLower();
     for (QChar end : {u'.', u'@', u'_', u'-'}) {
         const qsizetype at = name.indexOf(end);
         if (at >= 0) name.truncate(at);
     }
-    if (name == u"POSIX") return QStringLiteral("C");
-    return name.toLower() == u"c" ? QStringLiteral("C") : name.toLower();
+    return name == u"posix" ? QStringLiteral("c") : name;
 }
 
 }  // namespace
@@ -37,18 +44,18 @@ QString chooseLanguage(const LanguageEnvironment& environment) {
     std::string locale = environment.lcAll;
     if (locale.empty()) locale = environment.lcMessages;
     if (locale.empty()) locale = environment.lang;
-    const QString own = locale.empty() ? QStringLiteral("C") : languageOf(locale);
-    if (own == u"C") return {};
+    const QString own = locale.empty() ? QStringLiteral("c") : languageOf(locale);
+    if (own == u"c") return {};
 
     if (!environment.language.empty()) {
         for (const QString& entry : QString::fromStdString(environment.language).split(u':')) {
             const QString wanted = languageOf(entry.toStdString());
             if (wanted == u"en") return {};
-            if (kTranslated.contains(wanted)) return wanted;
+            if (translated(wanted)) return wanted;
         }
         return {};
     }
-    return kTranslated.contains(own) ? own : QString();
+    return translated(own) ? own : QString();
 }
 
 InstalledLanguage::InstalledLanguage(const QString& language) {
@@ -58,7 +65,7 @@ InstalledLanguage::InstalledLanguage(const QString& language) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
     }
-    if (own_.load(QStringLiteral(":/i18n/tellarby_") + language)) {
+    if (own_.load(translationFile(language))) {
         ownInstalled_ = QCoreApplication::installTranslator(&own_);
     }
 }
