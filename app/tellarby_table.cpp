@@ -5,7 +5,7 @@
 #include "CheckedOutput.h"
 #include "PdfModule.h"
 #include "TableCommand.h"
-#include "platform/locale/RegionalSettingsReader.h"
+#include "locale/RegionalSettingsReader.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");

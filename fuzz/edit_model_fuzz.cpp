@@ -15,7 +15,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "controls/model/NumericEditModel.h"
+#include "editmodel/NumericEditModel.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "locale/RegionalSettingsReader.h"
 #include "platform/Application.h"
-#include "platform/locale/RegionalSettingsReader.h"
 
 using tellarby::NumericEditModel;
 

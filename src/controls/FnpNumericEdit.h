@@ -28,7 +28,7 @@
 #include <QString>
 
 #include "calc/RegionalSettings.h"
-#include "controls/model/NumericEditModel.h"
+#include "editmodel/NumericEditModel.h"
 
 class QMenu;
 

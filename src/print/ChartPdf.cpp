@@ -1,7 +1,7 @@
 #include "print/ChartPdf.h"
 
-#include "platform/report/QuickReport.h"
 #include "print/Qrchart.h"
+#include "report/QuickReport.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/ExplorerButton.h"
 #include "platform/Fonts.h"
 #include "platform/SvgGlyph.h"
-#include "platform/report/QRPreview.h"
-#include "platform/report/QuickReport.h"
+#include "report/QRPreview.h"
+#include "report/QuickReport.h"
 
 TFmPreview* FmPreview = nullptr;
 

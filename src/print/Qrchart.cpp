@@ -8,8 +8,8 @@
 #include "calc/Maker.h"
 #include "calc/NumberToText.h"
 #include "platform/Fonts.h"
-#include "platform/report/QuickReport.h"
 #include "print/PaymentChartSource.h"
+#include "report/QuickReport.h"
 
 TQRPaymentChart* QRPaymentChart = nullptr;
 int ReportRow = 0;

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
-#include "platform/report/QuickReport.h"
 #include "print/ScheduleChart.h"
+#include "report/QuickReport.h"
 
 namespace {
 

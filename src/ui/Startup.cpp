@@ -1,9 +1,9 @@
 #include "ui/Startup.h"
 
 #include "platform/Application.h"
-#include "platform/report/QuickReport.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
+#include "report/QuickReport.h"
 #include "ui/About.h"
 #include "ui/Language.h"
 #include "ui/Main.h"

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 namespace {
 

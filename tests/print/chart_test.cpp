@@ -10,11 +10,11 @@
 #include <map>
 
 #include "calc/Exceptions.h"
-#include "platform/report/QuickReport.h"
 #include "print/ChartPdf.h"
 #include "print/ComputedTableSource.h"
 #include "print/Qrchart.h"
 #include "report/PageRecorder.h"
+#include "report/QuickReport.h"
 
 QT_BEGIN_NAMESPACE
 // Readable strings in failure messages.

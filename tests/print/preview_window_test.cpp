@@ -12,11 +12,11 @@
 #include "calc/Exceptions.h"
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
-#include "platform/report/QRPreview.h"
-#include "platform/report/QuickReport.h"
 #include "print/ComputedTableSource.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
+#include "report/QRPreview.h"
+#include "report/QuickReport.h"
 
 namespace {
 

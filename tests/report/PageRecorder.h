@@ -14,7 +14,7 @@
 #include <QTransform>
 #include <vector>
 
-#include "platform/report/QRPrinter.h"
+#include "report/QRPrinter.h"
 
 struct RecordedText {
     QString text;

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "calc/Exceptions.h"
-#include "platform/report/QuickReport.h"
 #include "report/PageRecorder.h"
+#include "report/QuickReport.h"
 
 namespace {
 

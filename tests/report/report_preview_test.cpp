@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/report/QRPreview.h"
-#include "platform/report/QuickReport.h"
+#include "report/QRPreview.h"
+#include "report/QuickReport.h"
 
 namespace {
 

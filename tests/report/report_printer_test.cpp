@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "calc/Exceptions.h"
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 namespace {
 

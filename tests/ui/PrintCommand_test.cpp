@@ -2,7 +2,7 @@
 #include <QMenu>
 
 #include "platform/ExplorerButton.h"
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
 
 using tellarby::CalcMode;

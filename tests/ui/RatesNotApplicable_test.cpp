@@ -1,8 +1,8 @@
 // Rates mode with figures whose neighbours include a payment of no use (a
 // negative payment column): the table is complete with "n/a" in those cells,
 // no message, and the user's figures stay as typed.
+#include "locale/RegionalSettingsReader.h"
 #include "platform/ExplorerButton.h"
-#include "platform/locale/RegionalSettingsReader.h"
 #include "ui/MainWindowFixture.h"
 
 using tellarby::CalcMode;

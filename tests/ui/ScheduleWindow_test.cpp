@@ -15,7 +15,7 @@
 
 #include "ScheduleCommand.h"
 #include "platform/ExplorerButton.h"
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
 
 using tellarby::CalcMode;

@@ -1,4 +1,4 @@
-#include "platform/report/QRPrinter.h"
+#include "report/QRPrinter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <QPrinterInfo>
 
 #include "calc/Exceptions.h"
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 TQRPrinter* QRPrinter = nullptr;
 

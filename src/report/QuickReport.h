@@ -25,7 +25,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/report/QRPrinter.h"
+#include "report/QRPrinter.h"
 
 // The engine's single printer object. Created once at start-up, before
 // any window, by createQRPrinter().

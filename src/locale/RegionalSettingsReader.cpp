@@ -1,4 +1,4 @@
-#include "platform/locale/RegionalSettingsReader.h"
+#include "locale/RegionalSettingsReader.h"
 
 #include <clocale>
 

@@ -1,4 +1,4 @@
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 // The numeric field's editing rules, without a window. States are written
 // as text with "[" and "]" around the selection or "|" at the caret.
-#include "controls/model/NumericEditModel.h"
+#include "editmodel/NumericEditModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

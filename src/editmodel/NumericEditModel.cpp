@@ -1,4 +1,4 @@
-#include "controls/model/NumericEditModel.h"
+#include "editmodel/NumericEditModel.h"
 
 #include <algorithm>
 #include <cwchar>

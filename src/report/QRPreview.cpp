@@ -1,4 +1,4 @@
-#include "platform/report/QRPreview.h"
+#include "report/QRPreview.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/report/QuickReport.h"
+#include "report/QuickReport.h"
 
 namespace {
 constexpr qreal kScreenResolution = 96;
