@@ -22,9 +22,9 @@
 #include "controls/UrlLabel.h"
 #include "platform/ExplorerButton.h"
 #include "platform/Label.h"
-#include "platform/report/QuickReport.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
+#include "report/QuickReport.h"
 #include "ui/About.h"
 
 namespace {
