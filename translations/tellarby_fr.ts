@@ -256,6 +256,13 @@
     </message>
 </context>
 <context>
+    <name>TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>Preview of Loan Grid</source>
