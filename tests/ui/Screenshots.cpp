@@ -1,7 +1,7 @@
 // Writes pictures of the program's windows into the folder given as the
 // only argument: the main window at start-up and in each mode after a
 // computation, and with the disclaimer shown. Run by scripts/screenshots
-// under the offscreen platform.
+// under the offscreen platform, in the language the environment chooses.
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +13,7 @@
 #include "platform/ExplorerButton.h"
 #include "platform/RadioGroup.h"
 #include "print/Preview.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     if (!folder.mkpath(QStringLiteral("."))) return 1;
 
     app.setTitle(QString::fromLatin1(tellarby::kProgramTitle));
+    // In the environment's language, as the program starts.
+    const tellarby::InstalledLanguage language(
+        tellarby::chooseLanguage(tellarby::languageEnvironment()));
     tellarby::createWindows();
     frmMain->show();
     frmMain->activateWindow();
