@@ -1,7 +1,17 @@
 # Each layer folder is one static library made of every source file in it,
 # so a new file joins its layer without editing the build.
+#
+# A layer's headers are reached as "<folder>/<file>.h" through an include
+# folder of its own that holds only a link to the layer's folder. Linking
+# passes that folder on to the layers above, and nothing else: a layer sees
+# itself and what it links, so an include that runs up a layer (or across to
+# a layer it does not build on) fails to compile.
 function(tellarby_layer target)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(include_root ${PROJECT_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${include_root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -9,12 +19,12 @@ function(tellarby_layer target)
   if(sources)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${target} STATIC ${sources} ${headers})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${target} PUBLIC ${include_root})
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
   else()
     # A layer that has no code yet still links through to what it builds on.
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${target} INTERFACE ${include_root})
     target_link_libraries(${target} INTERFACE ${ARG_LINK})
   endif()
 endfunction()
