@@ -47,9 +47,35 @@ void ThirtyYearsFiguresOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(computeSchedule(terms).totalPaid);
 }
 
+// A plan: 12 one-off payments, dates, and every text the window shows (rows
+// by month and by year, the summary). Computes the schedule twice, with
+// and without the one-off payments, for the savings.
+void ThirtyYearsPlanWithTexts(benchmark::State& state) {
+    ScheduleTerms terms{10000000, 78670, 8750, 30, 0};
+    for (int i = 1; i <= 12; ++i) terms.lumps.push_back({12 * i, 250000});
+    terms.firstPayment = YearMonth{2027, 1};
+    const MoneyFormat money(RegionalSettings::unitedStates());
+    for (auto _ : state) {
+        const PaymentSchedule s = computeSchedule(terms);
+        auto months = scheduleRows(s, false, money);
+        auto years = scheduleRows(s, true, money);
+        auto summary = scheduleSummary(s, money);
+        benchmark::DoNotOptimize(months.back()[5].data());
+        benchmark::DoNotOptimize(years.back()[4].data());
+        benchmark::DoNotOptimize(summary.back().value.data());
+    }
+}
+// The payoff goal: the extra that clears a 40-year loan in 10 years.
+void PayoffGoalFortyYears(benchmark::State& state) {
+    const ScheduleTerms terms{30000000, 188000, 6500, 40, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(payoffExtra(terms, 10));
+}
+
 BENCHMARK(ThirtyYearsWithTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThirtyYearsWithTextsGerman)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThirtyYearsWithExtra)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThirtyYearsFiguresOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThirtyYearsPlanWithTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PayoffGoalFortyYears)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
