@@ -1,7 +1,10 @@
 #include "ScheduleCommand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <set>
 
@@ -20,13 +23,77 @@ std::int64_t fieldFigure(const std::string& option, const std::string& text, int
     try {
         return scaledFigure(figureArgument(option, text, regionalSeparator), decimals);
     } catch (const ScheduleError&) {
-        throw UsageError{option + ": '" + text + "' is too large"};
+        throw UsageError{option + ": " + shown(text) + " is too large"};
     }
 }
 
-std::size_t columns(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+// "--lump MONTH=AMOUNT[,MONTH=AMOUNT…]". A comma that is the regional
+// decimal separator stays in its amount: "12=5000,50,24=100" where that is ','.
+std::vector<LumpPayment> lumpArgument(const std::string& text,
+                                      const std::string& regionalSeparator) {
+    std::vector<std::string> items;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string piece = text.substr(from, comma - from);
+        if (!items.empty() && piece.find('=') == std::string::npos)
+            items.back() += "," + piece;
+        else
+            items.push_back(piece);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    std::vector<LumpPayment> lumps;
+    for (const std::string& item : items) {
+        const std::size_t eq = item.find('=');
+        const std::string month = item.substr(0, eq);
+        if (eq == std::string::npos || month.empty() || month.size() > 6 ||
+            !std::all_of(month.begin(), month.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw UsageError{"--lump: " + shown(item) + " is not MONTH=AMOUNT"};
+        const std::string amount = item.substr(eq + 1);
+        const Cents cents = fieldFigure("--lump", amount, 2, regionalSeparator);
+        if (cents <= 0) throw UsageError{"--lump: " + shown(item) + ": the amount is not above 0"};
+        lumps.push_back({std::stoi(month), cents});
+    }
+    return lumps;
+}
+
+// The options that only shape the output, and so may go with --plan.
+bool outputOption(const std::string& option) {
+    for (const char* name :
+         {"--schedule", "--format", "--by-year", "--pdf", "--paper", "--landscape", "--plan"})
+        if (option == name) return true;
+    return false;
+}
+
+// Checks what needs the term: one-off payments within it, at most one a
+// month; the payoff goal within it and instead of an extra payment; dates
+// within the calendar.
+void checkAgainstTerm(ScheduleOptions& o, const std::string& payoffText,
+                      const std::string& startText, const std::string& regionalSeparator) {
+    const int months = 12 * o.terms.years;
+    std::vector<LumpPayment>& lumps = o.terms.lumps;
+    std::stable_sort(lumps.begin(), lumps.end(),
+                     [](const LumpPayment& a, const LumpPayment& b) { return a.month < b.month; });
+    for (std::size_t i = 0; i < lumps.size(); ++i) {
+        if (lumps[i].month < 1 || lumps[i].month > months) {
+            throw UsageError{"--lump: month " + std::to_string(lumps[i].month) +
+                             " is not within the term's months 1 to " + std::to_string(months)};
+        }
+        if (i > 0 && lumps[i].month == lumps[i - 1].month)
+            throw UsageError{"--lump: month " + std::to_string(lumps[i].month) + " given twice"};
+    }
+    if (!payoffText.empty()) {
+        const double years = figureArgument("--payoff-years", payoffText, regionalSeparator);
+        if (!(years >= 1 && years <= o.terms.years) || std::floor(years) != years) {
+            throw UsageError{"--payoff-years: " + shown(payoffText) +
+                             " is not a whole number of years from 1 to " +
+                             std::to_string(o.terms.years)};
+        }
+        o.payoffYears = static_cast<int>(years);
+    }
+    if (o.terms.firstPayment && monthDate(*o.terms.firstPayment, months).year > 9999) {
+        throw UsageError{"--start: " + shown(startText) + " ends the term after the year 9999"};
+    }
 }
 
 std::string padLeft(const std::string& s, std::size_t width) {
@@ -45,12 +112,38 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-bool isScheduleCommand(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--schedule") != args.end();
+ScheduleTerms planArgument(const std::string& path) {
+    // Far more than any plan; stops a device that never ends (/dev/zero).
+    constexpr std::size_t kLargestPlan = 1 << 20;
+    const auto cannotRead = [&path](int error) {
+        return UsageError{"--plan: cannot read " + shown(path) + ": " + std::strerror(error)};
+    };
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) throw cannotRead(errno);
+    std::string bytes;
+    char buffer[4096];
+    std::size_t got = 0;
+    while (bytes.size() <= kLargestPlan && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0) throw cannotRead(error);
+    if (bytes.size() > kLargestPlan)
+        throw UsageError{"--plan: " + shown(path) + ": too large for a plan (over 1 MiB)"};
+    try {
+        return readPlan(bytes);
+    } catch (const PlanError& e) {
+        // A key named in the message comes from the file: shown safely too.
+        std::string reason = e.text();
+        if (const std::size_t at = reason.find("%1"); at != std::string::npos)
+            reason.replace(at, 2, escaped(e.argument()));
+        throw UsageError{"--plan: " + shown(path) + ": " + reason};
+    }
 }
 
 std::string scheduleUsageText() {
     return "Usage: tellarby-table --schedule --loan AMOUNT --years N --rate PERCENT [options]\n"
+           "       tellarby-table --schedule --plan FILE [output options]\n"
            "Prints the payment schedule of one level-payment loan, month by month.\n"
            "\n"
            "  --loan AMOUNT             loan amount, above 0 (to the cent)\n"
@@ -59,15 +152,29 @@ std::string scheduleUsageText() {
            "  --payment AMOUNT          monthly payment, above 0 (default: the payment the\n"
            "                            table shows for this loan, term and rate)\n"
            "  --extra AMOUNT            extra principal paid every month (default 0)\n"
+           "  --lump MONTH=AMOUNT[,MONTH=AMOUNT...]\n"
+           "                            one-off payments in months 1 to 12 x years, at\n"
+           "                            most one a month, each above 0 (marked '*')\n"
+           "  --payoff-years N          find the least extra payment that clears the loan\n"
+           "                            within N years (not with --extra)\n"
+           "  --start YYYY-MM           the month of the first payment: dates each month\n"
+           "                            and groups --by-year by calendar year\n"
+           "  --plan FILE               the terms of a plan saved by the window; beside it\n"
+           "                            only the output options below\n"
            "  --by-year                 one line per year instead of per month\n"
            "  --format text|csv|json    output format (default text)\n"
            "  --pdf FILE                also write the schedule to FILE as PDF; an existing\n"
            "                            file is replaced only once the whole PDF is written\n"
+           "  --paper a4|letter|legal|a5|a6\n"
+           "                            the PDF's paper (see below)\n"
+           "  --landscape               the PDF's pages in landscape\n"
            "  --help                    this text\n"
            "\n"
            "Each option may be given once, as --option VALUE or --option=VALUE. Figures\n"
            "take '.' or the regional decimal separator (\"100000,50\" where that is ','),\n"
            "without thousands separators.\n"
+           "Without --paper: PAPERSIZE, then /etc/papersize, then the default printer's\n"
+           "paper, else the regional measurement system.\n"
            "Text follows the regional settings of LC_ALL, LC_MONETARY; CSV and JSON\n"
            "write plain figures (two decimals, '.', no grouping).\n"
            "Exit status: 0 schedule printed, 1 no schedule for these figures, 2 bad usage,\n"
@@ -78,73 +185,81 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
                                        const std::string& regionalSeparator) {
     ScheduleOptions o;
     std::set<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i], value;
-        bool inlineValue = false;
-        if (const std::size_t eq = option.find('=');
-            option.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = option.substr(eq + 1);
-            option = option.substr(0, eq);
-            inlineValue = true;
-        }
-        const bool flag =
-            option == "--schedule" || option == "--by-year" || option == "--help" || option == "-h";
-        static const std::vector<std::string> known = {"--loan",  "--years",  "--rate", "--payment",
-                                                       "--extra", "--format", "--pdf"};
-        if (!flag && std::find(known.begin(), known.end(), option) == known.end()) {
-            throw UsageError{option + ": unknown option with --schedule (see --schedule --help)"};
-        }
-        if (!seen.insert(option == "-h" ? "--help" : option).second)
-            throw UsageError{option + ": given more than once"};
-        if (flag) {
-            if (inlineValue) throw UsageError{option + ": takes no value"};
-            if (option == "--by-year") o.byYear = true;
-            if (option == "--help" || option == "-h") o.help = true;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) throw UsageError{option + ": missing value"};
-            value = args[++i];
-        }
-        if (option == "--format") {
-            if (value == "text")
-                o.format = TableFormat::Text;
-            else if (value == "csv")
-                o.format = TableFormat::Csv;
-            else if (value == "json")
-                o.format = TableFormat::Json;
-            else
-                throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
+    std::string payoffText, startText;
+    const std::vector<GivenOption> given = readOptions(args, Command::Schedule);
+    for (const auto& [option, value] : given) {
+        seen.insert(option);
+        if (option == "--by-year") {
+            o.byYear = true;
+        } else if (option == "--help") {
+            o.help = true;
+        } else if (option == "--format") {
+            o.format = formatArgument(value);
         } else if (option == "--loan") {
             o.terms.loan = fieldFigure(option, value, 2, regionalSeparator);
-            if (o.terms.loan <= 0) throw UsageError{"--loan: '" + value + "' is not above 0"};
+            if (o.terms.loan <= 0) throw UsageError{"--loan: " + shown(value) + " is not above 0"};
         } else if (option == "--payment") {
             o.terms.payment = fieldFigure(option, value, 2, regionalSeparator);
-            if (o.terms.payment <= 0) throw UsageError{"--payment: '" + value + "' is not above 0"};
+            if (o.terms.payment <= 0)
+                throw UsageError{"--payment: " + shown(value) + " is not above 0"};
             o.paymentGiven = true;
         } else if (option == "--extra") {
             o.terms.extra = fieldFigure(option, value, 2, regionalSeparator);
-            if (o.terms.extra < 0) throw UsageError{"--extra: '" + value + "' is negative"};
+            if (o.terms.extra < 0) throw UsageError{"--extra: " + shown(value) + " is negative"};
         } else if (option == "--rate") {
             o.terms.rateMilli = fieldFigure(option, value, 3, regionalSeparator);
         } else if (option == "--years") {
             const double years = figureArgument(option, value, regionalSeparator);
             if (!(years >= 1 && years <= kScheduleMaxYears) || std::floor(years) != years) {
-                throw UsageError{"--years: '" + value +
-                                 "' is not a whole number of years from 1 to 999"};
+                throw UsageError{"--years: " + shown(value) +
+                                 " is not a whole number of years from 1 to 999"};
             }
             o.terms.years = static_cast<int>(years);
         } else if (option == "--pdf") {
             if (value.empty()) throw UsageError{"--pdf: missing file name"};
             o.pdfFile = value;
+        } else if (option == "--lump") {
+            o.terms.lumps = lumpArgument(value, regionalSeparator);
+        } else if (option == "--payoff-years") {
+            payoffText = value;
+        } else if (option == "--start") {
+            o.terms.firstPayment = parseIsoMonth(value);
+            if (!o.terms.firstPayment) {
+                throw UsageError{"--start: " + shown(value) +
+                                 " is not YYYY-MM with a month from 01 to 12"};
+            }
+            if (o.terms.firstPayment->year < 1)
+                throw UsageError{"--start: " + shown(value) + " is before the year 0001"};
+            startText = value;
+        } else if (option == "--plan") {
+            if (value.empty()) throw UsageError{"--plan: missing file name"};
+            o.planFile = value;
+        } else if (option == "--paper") {
+            o.paper = paperArgument(value);
+        } else if (option == "--landscape") {
+            o.landscape = true;
         }
     }
-    if (!o.help) {
-        for (const char* required : {"--loan", "--years", "--rate"}) {
-            if (!seen.count(required))
-                throw UsageError{std::string(required) + ": required with --schedule"};
+    checkPaperOptions(given);
+    if (o.help) return o;
+    if (!o.planFile.empty()) {
+        // The plan holds the terms; only how to show them may be added.
+        for (const GivenOption& g : given) {
+            if (!outputOption(g.name)) {
+                throw UsageError{g.name +
+                                 ": not with --plan (only --format, --by-year, --pdf, --paper, "
+                                 "--landscape)"};
+            }
         }
+        return o;
     }
+    for (const char* required : {"--loan", "--years", "--rate"}) {
+        if (!seen.count(required))
+            throw UsageError{std::string(required) + ": required with --schedule"};
+    }
+    if (seen.count("--payoff-years") && seen.count("--extra"))
+        throw UsageError{"--payoff-years: not with --extra (it finds the extra payment)"};
+    checkAgainstTerm(o, payoffText, startText, regionalSeparator);
     return o;
 }
 
@@ -177,6 +292,7 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                    ", \"payment\": " + quoted(MoneyFormat::plain(t.payment)) +
                    ", \"extra\": " + quoted(MoneyFormat::plain(t.extra)) +
                    ", \"months\": " + std::to_string(s.paymentCount()) +
+                   (s.payoff ? ", \"payoff_date\": " + quoted(isoMonth(*s.payoff)) : "") +
                    ", \"total_paid\": " + quoted(MoneyFormat::plain(s.totalPaid)) +
                    ", \"total_interest\": " + quoted(MoneyFormat::plain(s.totalInterest));
             if (s.saved) {
@@ -188,6 +304,10 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                 const auto row = plainRow(i);
                 out += i ? ", {" : "{";
                 out += "\"" + std::string(keys[0]) + "\": " + row[0];
+                if (!byYear && t.firstPayment) {
+                    out += ", \"date\": " +
+                           quoted(isoMonth(monthDate(*t.firstPayment, s.months[i].month)));
+                }
                 for (int c = 1; c < 5; ++c)
                     out += ", \"" + std::string(keys[c]) + "\": " + quoted(row[c]);
                 out += "}";
@@ -214,6 +334,10 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                 summary.emplace_back("Months saved", std::to_string(s.saved->months));
                 summary.emplace_back("Interest saved", money.text(s.saved->interest));
             }
+            if (t.firstPayment) {
+                summary.emplace_back("First payment", isoMonth(*t.firstPayment));
+                summary.emplace_back("Paid off", isoMonth(*s.payoff));
+            }
             std::size_t labelWidth = 0;
             for (const auto& line : summary) labelWidth = std::max(labelWidth, line.first.size());
             for (const auto& [label, value] : summary)
@@ -227,17 +351,34 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                     ? std::array<const char*, 5>{"Year", "Paid", "Interest", "Principal", "Balance"}
                     : std::array<const char*, 5>{"Month", "Payment", "Interest", "Principal",
                                                  "Balance"};
-            std::array<std::size_t, 5> width{};
-            for (int c = 0; c < 5; ++c) width[c] = columns(headings[c]);
-            for (const auto& row : rows)
-                for (int c = 0; c < 5; ++c) width[c] = std::max(width[c], columns(row[c]));
-            auto line = [&](auto cell) {
+            // Columns as shown: with dates a date after the month; with
+            // one-off payments a mark after the payment of their months.
+            const bool dates = !byYear && t.firstPayment.has_value();
+            const bool marks =
+                !byYear && std::any_of(s.months.begin(), s.months.end(),
+                                       [](const ScheduleMonth& m) { return m.lump; });
+            std::vector<std::vector<std::string>> table(rows.size() + 1);
+            for (std::size_t r = 0; r <= rows.size(); ++r) {
+                std::vector<std::string>& cells = table[r];
+                for (int c = 0; c < 5; ++c) cells.push_back(r ? rows[r - 1][c] : headings[c]);
+                if (marks) cells[1] += r && s.months[r - 1].lump ? "*" : " ";
+                if (dates) {
+                    cells.insert(
+                        cells.begin() + 1,
+                        r ? isoMonth(monthDate(*t.firstPayment, s.months[r - 1].month)) : "Date");
+                }
+            }
+            std::vector<std::size_t> width(table[0].size(), 0);
+            for (const auto& cells : table)
+                for (std::size_t c = 0; c < cells.size(); ++c)
+                    width[c] = std::max(width[c], columns(cells[c]));
+            for (const auto& cells : table) {
                 std::string text;
-                for (int c = 0; c < 5; ++c) text += (c ? "  " : "") + padLeft(cell(c), width[c]);
+                for (std::size_t c = 0; c < cells.size(); ++c)
+                    text += (c ? "  " : "") + padLeft(cells[c], width[c]);
                 out += text + "\n";
-            };
-            line([&](int c) { return std::string(headings[c]); });
-            for (const auto& row : rows) line([&](int c) { return row[c]; });
+            }
+            if (marks) out += "\n* with a one-off payment\n";
             break;
         }
     }
@@ -249,6 +390,10 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
     ScheduleOptions options;
     try {
         options = parseScheduleArguments(args, settings.decimalSeparator);
+        if (!options.help && !options.planFile.empty()) {
+            options.terms = planArgument(options.planFile);
+            options.paymentGiven = true;
+        }
     } catch (const UsageError& e) {
         err << "tellarby-table: " << e.message << '\n';
         return kExitUsage;
@@ -272,6 +417,8 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
                 throw ScheduleError(ScheduleError::Kind::OutOfRange,
                                     "The payment must be above 0.");
         }
+        if (options.payoffYears)
+            options.terms.extra = payoffExtra(options.terms, *options.payoffYears);
         schedule = computeSchedule(options.terms);
     } catch (const ScheduleError& e) {
         err << e.message() << '\n';

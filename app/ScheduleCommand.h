@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,26 @@ namespace tellarby {
 struct ScheduleOptions {
     ScheduleTerms terms;        // payment 0 until taken from the table when not given
     bool paymentGiven = false;  // --payment; otherwise the Payments table's centre cell
+    // --payoff-years: the term in which the loan is to be paid off; the
+    // extra payment is found for it (terms.extra stays 0 until then).
+    std::optional<int> payoffYears;
+    std::string planFile;  // --plan: the terms come from this plan file
     bool byYear = false;
     TableFormat format = TableFormat::Text;
-    std::string pdfFile;  // empty: no PDF
+    std::string pdfFile;     // empty: no PDF
+    std::string paper;       // --paper: a4, letter, legal, a5 or a6; empty: the system's paper
+    bool landscape = false;  // --landscape
     bool help = false;
 };
-
-// Whether the arguments ask for a schedule rather than a table.
-bool isScheduleCommand(const std::vector<std::string>& args);
 
 // Raises UsageError naming the option and what it accepts. Figures take
 // '.' or `regionalSeparator` as their decimal separator.
 ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
                                        const std::string& regionalSeparator = ".");
+
+// The terms of the plan file `path`; raises UsageError for --plan with the
+// reason when it cannot be read or is no plan this program takes.
+ScheduleTerms planArgument(const std::string& path);
 
 std::string scheduleUsageText();
 // Text in the regional money format; CSV and JSON with plain figures.

@@ -1,6 +1,7 @@
 #include "TableCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -42,6 +43,125 @@ bool numberForm(std::string_view text, std::string_view separator) {
     return text.empty();
 }
 
+// Every option of both commands, so that the command and each option's
+// value are found the same way whichever command reads them.
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+    bool table, schedule;  // the commands that accept it
+};
+
+// clang-format off
+constexpr auto kOptions = std::to_array<OptionSpec>({
+    // name              value  table  schedule
+    {"--mode",           true,  true,  false},
+    {"--loan",           true,  true,  true},
+    {"--years",          true,  true,  true},
+    {"--rate",           true,  true,  true},
+    {"--payment",        true,  true,  true},
+    {"--loan-step",      true,  true,  false},
+    {"--rate-step",      true,  true,  false},
+    {"--payment-step",   true,  true,  false},
+    {"--extra",          true,  false, true},
+    {"--by-year",        false, false, true},
+    {"--lump",           true,  false, true},
+    {"--payoff-years",   true,  false, true},
+    {"--start",          true,  false, true},
+    {"--plan",           true,  false, true},
+    {"--format",         true,  true,  true},
+    {"--pdf",            true,  true,  true},
+    {"--paper",          true,  true,  true},
+    {"--landscape",      false, true,  true},
+    {"--schedule",       false, false, true},
+    {"--help",           false, true,  true},
+});
+// clang-format on
+
+// One argument split into its option and value.
+struct Token {
+    std::string name, value;
+    const OptionSpec* spec = nullptr;  // null: no option of either command
+    bool inlineValue = false;          // --option=VALUE
+    bool missingValue = false;         // takes a value and none follows
+};
+
+std::vector<Token> tokens(const std::vector<std::string>& args) {
+    std::vector<Token> result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        Token t{args[i], {}};
+        if (const std::size_t eq = t.name.find('=');
+            t.name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            t.value = t.name.substr(eq + 1);
+            t.name.resize(eq);
+            t.inlineValue = true;
+        }
+        if (t.name == "-h") t.name = "--help";
+        const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&t](const OptionSpec& o) { return o.name == t.name; });
+        if (spec != kOptions.end()) t.spec = &*spec;
+        if (t.spec && t.spec->takesValue && !t.inlineValue) {
+            if (i + 1 < args.size())
+                t.value = args[++i];
+            else
+                t.missingValue = true;
+        }
+        result.push_back(std::move(t));
+    }
+    return result;
+}
+
+// The length of the UTF-8 sequence starting `text`, 0 when it is none.
+std::size_t sequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continues = [&](std::size_t n, unsigned char low, unsigned char high) {
+        if (text.size() < n || byte(1) < low || byte(1) > high) return false;
+        for (std::size_t i = 2; i < n; ++i)
+            if ((byte(i) & 0xC0) != 0x80) return false;
+        return true;
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continues(2, 0x80, 0xBF) ? 2 : 0;
+    if (lead == 0xE0) return continues(3, 0xA0, 0xBF) ? 3 : 0;  // no overlong forms
+    if (lead == 0xED) return continues(3, 0x80, 0x9F) ? 3 : 0;  // no surrogates
+    if (lead >= 0xE1 && lead <= 0xEF) return continues(3, 0x80, 0xBF) ? 3 : 0;
+    if (lead == 0xF0) return continues(4, 0x90, 0xBF) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return continues(4, 0x80, 0xBF) ? 4 : 0;
+    if (lead == 0xF4) return continues(4, 0x80, 0x8F) ? 4 : 0;
+    return 0;
+}
+
+// Whether a terminal would act on the character rather than show it: the C0
+// and C1 controls, DEL, and the line and paragraph separators.
+bool controlCharacter(std::string_view character) {
+    const auto byte = [&character](std::size_t i) {
+        return static_cast<unsigned char>(character[i]);
+    };
+    if (character.size() == 1) return byte(0) < 0x20 || byte(0) == 0x7F;
+    if (character.size() == 2) return byte(0) == 0xC2 && byte(1) < 0xA0;
+    return character == "\u2028" || character == "\u2029";
+}
+
+std::string hexBytes(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+    }
+    return out;
+}
+
+// An option name as typed: as it stands when it looks like one, otherwise
+// as any other argument is shown.
+std::string shownName(const std::string& name) {
+    const bool plain = name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9') || c == '-' || c == '_';
+                       });
+    return plain && !name.empty() ? name : shown(name);
+}
+
 // A figure with '.' or the regional decimal separator.
 double number(const std::string& option, const std::string& text,
               const std::string& regionalSeparator) {
@@ -52,8 +172,8 @@ double number(const std::string& option, const std::string& text,
         }
     }
     if (numberForm(text, ".") || numberForm(text, regionalSeparator))
-        throw UsageError{option + ": '" + text + "' is out of range (too large)"};
-    throw UsageError{option + ": '" + text + "' is not a number"};
+        throw UsageError{option + ": " + shown(text) + " is out of range (too large)"};
+    throw UsageError{option + ": " + shown(text) + " is not a number"};
 }
 
 // A figure as its entry field would hold it: formatted with the field's
@@ -70,7 +190,7 @@ int stepIndex(const std::string& option, const std::string& text,
     }
     std::string list;
     for (const char* step : table) list += (list.empty() ? "" : ", ") + std::string(step);
-    throw UsageError{option + ": '" + text + "' is not one of " + list};
+    throw UsageError{option + ": " + shown(text) + " is not one of " + list};
 }
 
 std::string jsonString(const std::string& s) {
@@ -116,18 +236,99 @@ std::string csvField(const std::string& s) {
     return out + "\"";
 }
 
-// Width on a terminal: UTF-8 continuation bytes take no column.
-std::size_t columns(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string trimmed(const std::string& s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
 }  // namespace
+
+std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Command command) {
+    std::vector<GivenOption> given;
+    for (Token& t : tokens(args)) {
+        if (!t.spec || !(command == Command::Table ? t.spec->table : t.spec->schedule)) {
+            throw UsageError{shownName(t.name) + (command == Command::Table
+                                                      ? ": unknown option (see --help)"
+                                                      : ": unknown option with --schedule (see "
+                                                        "--schedule --help)")};
+        }
+        // A second value would silently win over the first: refuse it.
+        if (std::any_of(given.begin(), given.end(),
+                        [&t](const GivenOption& o) { return o.name == t.name; }))
+            throw UsageError{t.name + ": given more than once"};
+        if (!t.spec->takesValue && t.inlineValue) throw UsageError{t.name + ": takes no value"};
+        if (t.missingValue) throw UsageError{t.name + ": missing value"};
+        given.push_back({std::move(t.name), std::move(t.value)});
+    }
+    return given;
+}
+
+bool isScheduleCommand(const std::vector<std::string>& args) {
+    const std::vector<Token> given = tokens(args);
+    return std::any_of(given.begin(), given.end(),
+                       [](const Token& t) { return t.name == "--schedule"; });
+}
+
+TableFormat formatArgument(const std::string& text) {
+    if (text == "text") return TableFormat::Text;
+    if (text == "csv") return TableFormat::Csv;
+    if (text == "json") return TableFormat::Json;
+    throw UsageError{"--format: " + shown(text) + " is not one of text, csv, json"};
+}
+
+std::string shown(std::string_view argument) {
+    return "'" + escaped(argument) + "'";
+}
+
+std::string escaped(std::string_view argument) {
+    // Enough of a value to recognise it, short enough for one line.
+    constexpr std::size_t kShownCharacters = 40;
+    std::string out;
+    for (std::size_t count = 0; !argument.empty(); ++count) {
+        if (count == kShownCharacters) return out + "\u2026";
+        const std::size_t length = sequenceLength(argument);
+        const std::string_view character = argument.substr(0, std::max<std::size_t>(length, 1));
+        argument.remove_prefix(character.size());
+        if (character == "\n")
+            out += "\\n";
+        else if (character == "\t")
+            out += "\\t";
+        else if (character == "\r")
+            out += "\\r";
+        else if (character == "\\" || character == "'")
+            out += "\\" + std::string(character);
+        else if (length == 0 || controlCharacter(character))
+            out += hexBytes(character);
+        else
+            out += character;
+    }
+    return out;
+}
+
+std::string paperArgument(const std::string& text) {
+    std::string name = text;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    for (const char* paper : {"a4", "letter", "legal", "a5", "a6"})
+        if (name == paper) return name;
+    throw UsageError{"--paper: " + shown(text) + " is not one of a4, letter, legal, a5, a6"};
+}
+
+void checkPaperOptions(const std::vector<GivenOption>& given) {
+    const auto has = [&given](std::string_view name) {
+        return std::any_of(given.begin(), given.end(),
+                           [name](const GivenOption& o) { return o.name == name; });
+    };
+    if (has("--pdf")) return;
+    for (const char* option : {"--paper", "--landscape"})
+        if (has(option)) throw UsageError{std::string(option) + ": only with --pdf"};
+}
+
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 std::string usageText() {
     return "Usage: tellarby-table [options]\n"
@@ -147,6 +348,8 @@ std::string usageText() {
            "  --pdf FILE                    also write the payment chart to FILE as PDF; an\n"
            "                                existing file is replaced only once the whole\n"
            "                                chart is written\n"
+           "  --paper a4|letter|legal|a5|a6 the chart's paper (see below)\n"
+           "  --landscape                   the chart's pages in landscape\n"
            "  --schedule                    the payment schedule of one loan instead (see\n"
            "                                --schedule --help)\n"
            "  --help                        this text\n"
@@ -154,6 +357,8 @@ std::string usageText() {
            "Each option may be given once, as --option VALUE or --option=VALUE. Figures\n"
            "take '.' or the regional decimal separator (\"100000,50\" where that is ','),\n"
            "without thousands separators.\n"
+           "Without --paper: PAPERSIZE, then /etc/papersize, then the default printer's\n"
+           "paper, else the regional measurement system.\n"
            "Money follows the regional settings of LC_ALL, LC_MONETARY; LC_ALL=C gives US style.\n"
            "Exit status: 0 table printed, 1 no valid table for these figures, 2 bad usage,\n"
            "3 the table or the chart could not be written (the reason on stderr).\n";
@@ -178,37 +383,11 @@ std::string modeName(CalcMode mode) {
 TableOptions parseTableArguments(const std::vector<std::string>& args,
                                  const std::string& regionalSeparator) {
     TableOptions o;
-    std::vector<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i], value;
-        bool inlineValue = false;
-        if (const std::size_t eq = option.find('=');
-            option.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = option.substr(eq + 1);
-            option = option.substr(0, eq);
-            inlineValue = true;
-        }
-        if (option == "-h") option = "--help";
-        static const std::vector<std::string> known = {
-            "--mode",      "--loan",         "--years",  "--rate", "--payment", "--loan-step",
-            "--rate-step", "--payment-step", "--format", "--pdf",  "--help"};
-        if (std::find(known.begin(), known.end(), option) == known.end()) {
-            throw UsageError{option + ": unknown option (see --help)"};
-        }
-        // A second value would silently win over the first: refuse it.
-        if (std::find(seen.begin(), seen.end(), option) != seen.end())
-            throw UsageError{option + ": given more than once"};
-        seen.push_back(option);
+    const std::vector<GivenOption> given = readOptions(args, Command::Table);
+    for (const auto& [option, value] : given) {
         if (option == "--help") {
-            if (inlineValue) throw UsageError{"--help: takes no value"};
             o.help = true;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) throw UsageError{option + ": missing value"};
-            value = args[++i];
-        }
-        if (option == "--mode") {
+        } else if (option == "--mode") {
             if (value == "payments")
                 o.mode = CalcMode::Payments;
             else if (value == "loans")
@@ -216,16 +395,10 @@ TableOptions parseTableArguments(const std::vector<std::string>& args,
             else if (value == "rates")
                 o.mode = CalcMode::Rates;
             else
-                throw UsageError{"--mode: '" + value + "' is not one of payments, loans, rates"};
+                throw UsageError{"--mode: " + shown(value) +
+                                 " is not one of payments, loans, rates"};
         } else if (option == "--format") {
-            if (value == "text")
-                o.format = TableFormat::Text;
-            else if (value == "csv")
-                o.format = TableFormat::Csv;
-            else if (value == "json")
-                o.format = TableFormat::Json;
-            else
-                throw UsageError{"--format: '" + value + "' is not one of text, csv, json"};
+            o.format = formatArgument(value);
         } else if (option == "--loan") {
             o.figures.loanValue = asField(number(option, value, regionalSeparator), 2);
         } else if (option == "--years") {
@@ -243,8 +416,13 @@ TableOptions parseTableArguments(const std::vector<std::string>& args,
         } else if (option == "--pdf") {
             if (value.empty()) throw UsageError{"--pdf: missing file name"};
             o.pdfFile = value;
+        } else if (option == "--paper") {
+            o.paper = paperArgument(value);
+        } else if (option == "--landscape") {
+            o.landscape = true;
         }
     }
+    checkPaperOptions(given);
     return o;
 }
 
@@ -327,12 +505,6 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
                     const RegionalSettings& settings, ChartWriter writeChart,
                     SchedulePdfWriter writeSchedule) {
     if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings, writeSchedule);
-    return runTableCommand(args, out, err, settings, writeChart);
-}
-
-int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const RegionalSettings& settings, ChartWriter writeChart) {
-    if (isScheduleCommand(args)) return runScheduleCommand(args, out, err, settings);
     TableOptions options;
     try {
         options = parseTableArguments(args, settings.decimalSeparator);

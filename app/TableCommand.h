@@ -6,6 +6,7 @@
 #include <exception>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct TableOptions {
     CalcMode mode = CalcMode::Payments;
     SpreadFigures figures;  // the defaults unless an option says otherwise
     TableFormat format = TableFormat::Text;
-    std::string pdfFile;  // empty: no chart
+    std::string pdfFile;     // empty: no chart
+    std::string paper;       // --paper: a4, letter, legal, a5 or a6; empty: the system's paper
+    bool landscape = false;  // --landscape
     bool help = false;
 };
 
@@ -30,6 +33,25 @@ struct UsageError : std::exception {
     const char* what() const noexcept override { return message.c_str(); }
     std::string message;
 };
+
+// The terminal tool's two commands share one table of options.
+enum class Command { Table, Schedule };
+
+// One option as given: its long name ("-h" is "--help") and its value,
+// empty for a flag.
+struct GivenOption {
+    std::string name, value;
+};
+
+// The options of `command` in the order given, as --option VALUE or
+// --option=VALUE, each at most once, with a value exactly where the option
+// takes one (a value may look like an option: "--pdf --schedule" names a
+// file). Raises UsageError naming the option.
+std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Command command);
+
+// Whether the arguments ask for a schedule rather than a table: --schedule
+// given as an option, not as another option's value.
+bool isScheduleCommand(const std::vector<std::string>& args);
 
 // Raises UsageError naming the option and what it accepts. Figures take
 // '.' or `regionalSeparator` as their decimal separator.
@@ -40,6 +62,26 @@ TableOptions parseTableArguments(const std::vector<std::string>& args,
 // UsageError when it is no number or out of range.
 double figureArgument(const std::string& option, const std::string& text,
                       const std::string& regionalSeparator);
+
+// "--format": raises UsageError for anything but text, csv or json.
+TableFormat formatArgument(const std::string& text);
+
+// "--paper": a4, letter, legal, a5 or a6 in any case, given in lower case;
+// raises UsageError for another name.
+std::string paperArgument(const std::string& text);
+
+// Raises UsageError when --paper or --landscape is given without --pdf.
+void checkPaperOptions(const std::vector<GivenOption>& given);
+
+// An argument as an error message echoes it: quoted, control characters
+// escaped and a long value cut with an ellipsis, so that the message stays
+// one readable line whatever was typed.
+std::string shown(std::string_view argument);
+// The same without the quotes, for a text that brings its own.
+std::string escaped(std::string_view text);
+
+// Width on a terminal: UTF-8 continuation bytes take no column.
+std::size_t columns(std::string_view text);
 
 std::string usageText();
 std::string modeName(CalcMode mode);
@@ -57,25 +99,23 @@ enum TableExitCode : int {
 // arithmetic failure came from, as their fields show them.
 std::string failureFigures(CalcMode mode, const SpreadFigures& figures);
 
-// A chart is written by `writeChart` when the options ask for one; it
-// returns an error text, empty on success. Standard output is flushed and
-// checked before a success is returned.
 // The end of a successful run: kExitTable once `out` has taken every byte,
 // otherwise kExitOutputFailed with the reason on `err`.
 int finishOutput(std::ostream& out, std::ostream& err);
 
-using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const RegionalSettings&);
-int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const RegionalSettings& settings, ChartWriter writeChart = nullptr);
-
-// With --schedule among the arguments, the payment schedule of one loan
-// instead (ScheduleCommand.h); `writeSchedule` writes its --pdf.
+// The PDF writers: each writes its PDF to options.pdfFile and returns an
+// error text, empty on success.
 struct PaymentSchedule;
 struct ScheduleOptions;
+using ChartWriter = std::string (*)(const GridTexts&, const TableOptions&, const RegionalSettings&);
 using SchedulePdfWriter = std::string (*)(const PaymentSchedule&, const ScheduleOptions&,
                                           const RegionalSettings&);
+
+// The tool: the spread table, or with --schedule among the options the
+// payment schedule of one loan (ScheduleCommand.h). A missing writer makes
+// --pdf a usage error.
 int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const RegionalSettings& settings, ChartWriter writeChart,
-                    SchedulePdfWriter writeSchedule);
+                    const RegionalSettings& settings, ChartWriter writeChart = nullptr,
+                    SchedulePdfWriter writeSchedule = nullptr);
 
 }  // namespace tellarby

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -165,6 +167,62 @@ INSTANTIATE_TEST_SUITE_P(
                      "--format: 'xml' is not one of text, csv, json"},
         ContractCase{"PdfWithoutWriter", loanAnd({"--pdf", "x.pdf"}), 2,
                      "--pdf: this build cannot write PDF files"},
+        ContractCase{"PaperWithoutPdf", loanAnd({"--paper", "a4"}), 2,
+                     "tellarby-table: --paper: only with --pdf\n"},
+        ContractCase{"LandscapeWithoutPdf", loanAnd({"--landscape"}), 2,
+                     "tellarby-table: --landscape: only with --pdf\n"},
+        ContractCase{"UnknownPaper", loanAnd({"--pdf", "s.pdf", "--paper", "tabloid"}), 2,
+                     "--paper: 'tabloid' is not one of a4, letter, legal, a5, a6\n"},
+        ContractCase{"ValueShownEscaped", loanAnd({"--extra", "-1\n\x1b[0m"}), 2,
+                     "tellarby-table: --extra: '-1\\n\\x1b[0m' is not a number\n"},
+        ContractCase{"SwitchValueTakenAsAValue", loanAnd({"--format", "--schedule"}), 2,
+                     "--format: '--schedule' is not one of text, csv, json"},
+        ContractCase{"SwitchWithAValue", loanAnd({"--schedule=yes"}), 2,
+                     "--schedule: given more than once"},
+        // One-off payments, the payoff goal and dates: each usage error.
+        ContractCase{"LumpMonthZero", loanAnd({"--lump", "0=5"}), 2,
+                     "tellarby-table: --lump: month 0 is not within the term's months 1 to 360\n"},
+        ContractCase{"LumpBeyondTheTerm", loanAnd({"--lump", "12=5,361=5"}), 2,
+                     "--lump: month 361 is not within the term's months 1 to 360\n"},
+        ContractCase{"LumpMonthTwice", loanAnd({"--lump", "24=5,12=5,24=6"}), 2,
+                     "tellarby-table: --lump: month 24 given twice\n"},
+        ContractCase{"LumpAmountZero", loanAnd({"--lump", "12=0.004"}), 2,
+                     "--lump: '12=0.004': the amount is not above 0\n"},
+        ContractCase{"LumpAmountNegative", loanAnd({"--lump", "12=-5"}), 2,
+                     "--lump: '12=-5': the amount is not above 0\n"},
+        ContractCase{"LumpAmountNoFigure", loanAnd({"--lump", "12=lots"}), 2,
+                     "--lump: 'lots' is not a number\n"},
+        ContractCase{"LumpWithoutMonth", loanAnd({"--lump", "12=5,=5"}), 2,
+                     "--lump: '=5' is not MONTH=AMOUNT\n"},
+        ContractCase{"LumpWithoutAmount", loanAnd({"--lump", "December"}), 2,
+                     "--lump: 'December' is not MONTH=AMOUNT\n"},
+        ContractCase{"PayoffBeyondTheTerm", loanAnd({"--payoff-years", "31"}), 2,
+                     "--payoff-years: '31' is not a whole number of years from 1 to 30\n"},
+        ContractCase{"PayoffZero", loanAnd({"--payoff-years", "0"}), 2,
+                     "--payoff-years: '0' is not a whole number of years from 1 to 30\n"},
+        ContractCase{"PayoffInPart", loanAnd({"--payoff-years", "2.5"}), 2,
+                     "--payoff-years: '2.5' is not a whole number of years from 1 to 30\n"},
+        ContractCase{"PayoffWithExtra", loanAnd({"--extra", "0", "--payoff-years", "15"}), 2,
+                     "--payoff-years: not with --extra (it finds the extra payment)\n"},
+        ContractCase{"StartMonth13", loanAnd({"--start", "2027-13"}), 2,
+                     "--start: '2027-13' is not YYYY-MM with a month from 01 to 12\n"},
+        ContractCase{"StartMonthOneDigit", loanAnd({"--start", "2027-1"}), 2,
+                     "--start: '2027-1' is not YYYY-MM with a month from 01 to 12\n"},
+        ContractCase{"StartMonthName", loanAnd({"--start", "Jan 2027"}), 2,
+                     "--start: 'Jan 2027' is not YYYY-MM with a month from 01 to 12\n"},
+        ContractCase{"StartYearZero", loanAnd({"--start", "0000-05"}), 2,
+                     "--start: '0000-05' is before the year 0001\n"},
+        ContractCase{"StartTooLate", loanAnd({"--start", "9971-01"}), 2,
+                     "--start: '9971-01' ends the term after the year 9999\n"},
+        ContractCase{"StartLatest", loanAnd({"--start", "9970-01", "--format", "json"}), 0,
+                     "\"payoff_date\": \"9999-12\""},
+        // The least extra that pays off in 15 years: 212.74 takes 181 months.
+        ContractCase{"PayoffFindsTheExtra", loanAnd({"--payoff-years", "15", "--format", "json"}),
+                     0, "\"extra\": \"212.75\", \"months\": 180, "},
+        ContractCase{"OneCentLessMissesTheGoal", loanAnd({"--extra", "212.74", "--format", "json"}),
+                     0, "\"extra\": \"212.74\", \"months\": 181, "},
+        ContractCase{"PayoffGoalAlreadyMet", loanAnd({"--payoff-years", "30", "--format", "json"}),
+                     0, "\"extra\": \"0.00\", \"months\": 360, "},
         ContractCase{"FlagGivenTwice", loanAnd({"--by-year", "--by-year"}), 2,
                      "--by-year: given more than once"},
         ContractCase{"StandardOutputFull", loanAnd({}), 3,
@@ -238,6 +296,153 @@ TEST(ScheduleCommand, JsonRowsCoverEveryMonthAndEveryYear) {
     EXPECT_EQ(years.find("\"month\""), std::string::npos);
 }
 
+// $1,000 over a year at 12 % paying $88.85, with $200 more in month 3 and
+// $50 in month 12 (never reached), the first payment in November 2026.
+// Worked by hand: month 3 pays 88.85 + 200 on 841.51 with 8.42 interest;
+// month 10 clears 48.99 + 0.49; the level loan pays 66.19 interest in 12.
+const std::vector<std::string> kPlanned = {
+    "--schedule", "--loan", "1000",   "--years",     "1",       "--rate", "12",
+    "--payment",  "88.85",  "--lump", "12=50,3=200", "--start", "2026-11"};
+
+std::vector<std::string> plannedAnd(std::vector<std::string> more) {
+    std::vector<std::string> args = kPlanned;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(ScheduleCommand, LumpsAndDatesInEveryFormat) {
+    const Outcome json = run(plannedAnd({"--format", "json"}));
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_EQ(
+        json.out.rfind(
+            "{\"loan\": \"1000.00\", \"rate\": \"12.000\", \"years\": 1, \"payment\": \"88.85\", "
+            "\"extra\": \"0.00\", \"months\": 10, \"payoff_date\": \"2027-08\", "
+            "\"total_paid\": \"1049.13\", \"total_interest\": \"49.13\", \"months_saved\": 2, "
+            "\"interest_saved\": \"17.06\", \"rows\": [{\"month\": 1, \"date\": \"2026-11\", "
+            "\"payment\": \"88.85\", \"interest\": \"10.00\", \"principal\": \"78.85\", "
+            "\"balance\": \"921.15\"}, {\"month\": 2, \"date\": \"2026-12\", \"payment\": "
+            "\"88.85\", \"interest\": \"9.21\", \"principal\": \"79.64\", \"balance\": "
+            "\"841.51\"}, {\"month\": 3, \"date\": \"2027-01\", \"payment\": \"288.85\", ",
+            0),
+        0u);
+    EXPECT_NE(json.out.find("{\"month\": 10, \"date\": \"2027-08\", \"payment\": \"49.48\", "
+                            "\"interest\": \"0.49\", \"principal\": \"48.99\", \"balance\": "
+                            "\"0.00\"}]}\n"),
+              std::string::npos);
+
+    // By calendar year across the December start: two months of 2026.
+    EXPECT_NE(
+        run(plannedAnd({"--format", "json", "--by-year"}))
+            .out.find(
+                ", \"rows\": [{\"year\": 2026, \"paid\": \"177.70\", \"interest\": \"19.21\", "
+                "\"principal\": \"158.49\", \"balance\": \"841.51\"}, {\"year\": 2027, \"paid\": "
+                "\"871.43\", \"interest\": \"29.92\", \"principal\": \"841.51\", \"balance\": "
+                "\"0.00\"}]}\n"),
+        std::string::npos);
+
+    const Outcome text = run(plannedAnd({}));
+    EXPECT_NE(text.out.find("Interest saved  $17.06\nFirst payment   2026-11\n"
+                            "Paid off        2027-08\n\n"
+                            "Month     Date  Payment   Interest  Principal  Balance\n"
+                            "    1  2026-11   $88.85     $10.00     $78.85  $921.15\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("    3  2027-01  $288.85*     $8.42    $280.43  $561.08\n"),
+              std::string::npos);
+    EXPECT_NE(text.out.find("   10  2027-08   $49.48      $0.49     $48.99    $0.00\n\n"
+                            "* with a one-off payment\n"),
+              std::string::npos);
+}
+
+TEST(ScheduleCommand, LumpAmountsTakeTheRegionalDecimalComma) {
+    const ScheduleOptions o =
+        parseScheduleArguments({"--schedule", "--loan", "9000", "--years", "2", "--rate", "5",
+                                "--lump", "24=100,12=5000,50"},
+                               ",");
+    EXPECT_EQ(o.terms.lumps, (std::vector<LumpPayment>{{12, 500050}, {24, 10000}}));
+    EXPECT_THROW(parseScheduleArguments({"--schedule", "--loan", "9000", "--years", "2", "--rate",
+                                         "5", "--lump", "12=5000,50"}),
+                 UsageError);
+}
+
+// A plan file in the test's temporary folder, removed afterwards.
+class PlanFile : public testing::Test {
+protected:
+    std::string write(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        written_.push_back(path);
+        return path.string();
+    }
+    void TearDown() override {
+        for (const auto& path : written_) std::filesystem::remove(path);
+    }
+
+private:
+    std::vector<std::filesystem::path> written_;
+};
+
+TEST_F(PlanFile, PrintsTheSameScheduleAsTheOptions) {
+    ScheduleTerms terms{10000000, 78670, 8750, 30, 2500};
+    terms.lumps = {{12, 500000}, {24, 500000}};
+    terms.firstPayment = YearMonth{2027, 1};
+    const std::string plan = write("same.tellarby", writePlan(terms));
+    const std::vector<std::string> options = {
+        "--loan", "100000",  "--years", "30",     "--rate",          "8.75",    "--payment",
+        "786.70", "--extra", "25",      "--lump", "24=5000,12=5000", "--start", "2027-01"};
+    for (const std::vector<std::string>& output : std::vector<std::vector<std::string>>{
+             {"--format", "json"}, {"--format", "csv", "--by-year"}, {}}) {
+        SCOPED_TRACE(output.empty() ? "text" : output[1]);
+        std::vector<std::string> fromOptions = withSchedule(options), fromPlan = {"--schedule"};
+        fromOptions.insert(fromOptions.end(), output.begin(), output.end());
+        fromPlan.insert(fromPlan.end(), output.begin(), output.end());
+        fromPlan.insert(fromPlan.end(), {"--plan", plan});
+        const Outcome expected = run(fromOptions), got = run(fromPlan);
+        ASSERT_EQ(got.code, 0) << got.err;
+        EXPECT_EQ(got.out, expected.out);
+    }
+    EXPECT_NE(run({"--schedule", "--plan=" + plan, "--format=json"})
+                  .out.find("\"extra\": \"25.00\", \"months\": "),
+              std::string::npos);
+}
+
+TEST_F(PlanFile, ThatCannotBeTakenIsAUsageErrorWithItsReason) {
+    const std::string good = writePlan(ScheduleTerms{100000, 8885, 12000, 1, 0});
+    const std::string damaged = write("damaged.tellarby", good.substr(0, good.size() / 2));
+    std::string newer = good;
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    const std::string fromTheFuture = write("newer.tellarby", newer);
+    const std::string plan = write("plan.tellarby", good);
+    // A key of the file comes back in the message, escaped as any argument.
+    const std::string strangeKey =
+        write("key.tellarby", R"({"format": "tellarby-plan", "version": 1, "\u001b[2J\nkey": 0})");
+    const std::string missing = testing::TempDir() + "/no such plan.tellarby";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--plan", missing},
+         "tellarby-table: --plan: cannot read '" + missing + "': No such file or directory\n"},
+        {{"--plan", testing::TempDir()}, "': Is a directory\n"},
+        {{"--plan", damaged}, "tellarby-table: --plan: '" + damaged + "': "},
+        {{"--plan", fromTheFuture}, "newer version of Tellarby"},
+        {{"--plan", strangeKey}, "the key \"\\x1b[2J\\nkey\" is not known"},
+        {{"--plan="}, "tellarby-table: --plan: missing file name\n"},
+        {{"--plan", plan, "--loan", "5"}, "tellarby-table: --loan: not with --plan (only"},
+        {{"--lump", "1=5", "--plan", plan}, "tellarby-table: --lump: not with --plan"},
+        {{"--plan", plan, "--payoff-years", "1"}, "--payoff-years: not with --plan"},
+        {{"--plan", plan, "--start", "2027-01"}, "--start: not with --plan"},
+        {{"--plan", plan, "--payment", "100"}, "--payment: not with --plan"}};
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const Outcome r = run(withSchedule(args));
+        EXPECT_EQ(r.code, kExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    // Output options are welcome.
+    EXPECT_EQ(run({"--schedule", "--by-year", "--plan", plan, "--format", "csv"}).out,
+              "year,paid,interest,principal,balance\r\n1,1066.19,66.19,1000.00,0.00\r\n");
+}
+
 TEST(ScheduleCommand, HelpAndTheTableStayAsTheyWere) {
     const Outcome help = run({"--schedule", "--help"});
     EXPECT_EQ(help.code, 0);
@@ -251,7 +456,8 @@ struct PdfCall {
     int calls = 0;
     int months = 0;
     bool byYear = false;
-    std::string file, problem;
+    std::string file, problem, paper;
+    bool landscape = false;
 } pdfCall;
 
 std::string recordPdf(const PaymentSchedule& schedule, const ScheduleOptions& options,
@@ -260,6 +466,8 @@ std::string recordPdf(const PaymentSchedule& schedule, const ScheduleOptions& op
     pdfCall.months = schedule.paymentCount();
     pdfCall.byYear = options.byYear;
     pdfCall.file = options.pdfFile;
+    pdfCall.paper = options.paper;
+    pdfCall.landscape = options.landscape;
     return pdfCall.problem;
 }
 
@@ -273,6 +481,20 @@ TEST(ScheduleCommand, PdfGoesToTheWriterAndItsFailureIsAnOutputFailure) {
     EXPECT_EQ(pdfCall.months, 360);
     EXPECT_TRUE(pdfCall.byYear);
     EXPECT_EQ(pdfCall.file, "s.pdf");
+    EXPECT_EQ(pdfCall.paper, "");
+    EXPECT_FALSE(pdfCall.landscape);
+
+    // The paper and orientation, and a file named like the command switch.
+    pdfCall = {};
+    std::ostringstream outA5, errA5;
+    ASSERT_EQ(
+        runTableCommand(withSchedule(loanAnd({"--pdf", "--schedule", "--landscape", "--paper=A5"})),
+                        outA5, errA5, RegionalSettings::unitedStates(), nullptr, recordPdf),
+        0)
+        << errA5.str();
+    EXPECT_EQ(pdfCall.file, "--schedule");
+    EXPECT_EQ(pdfCall.paper, "a5");
+    EXPECT_TRUE(pdfCall.landscape);
 
     pdfCall.problem = "The PDF file could not be written.";
     std::ostringstream out2, err2;

@@ -152,6 +152,81 @@ TEST(TableCommand, BadUsageNamesTheOption) {
     }
 }
 
+// Whatever was typed comes back quoted on one line: control characters
+// escaped, other text as it stands, a long value cut with an ellipsis.
+TEST(TableCommand, MessagesShowArgumentsSafelyOnOneLine) {
+    const std::string forty(40, '7'), eAcute = "\u00e9";
+    std::string fortyAcutes;
+    for (int i = 0; i < 40; ++i) fortyAcutes += eAcute;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--loan", "12\n34"}, "--loan: '12\\n34' is not a number"},
+        {{"--mode", "\x1b[2J\r\t"},
+         "--mode: '\\x1b[2J\\r\\t' is not one of payments, loans, rates"},
+        {{"--format", "it's\\"}, "--format: 'it\\'s\\\\' is not one of text, csv, json"},
+        // C1 controls, DEL and bytes that are no UTF-8 are shown as bytes.
+        {{"--format", "a\u009bb\x7f\xff\xe2\x82"},
+         "--format: 'a\\xc2\\x9bb\\x7f\\xff\\xe2\\x82' is not one of"},
+        {{"--format", "\u20ac\u2028"}, "--format: '\u20ac\\xe2\\x80\\xa8' is not one of"},
+        {{"--mode", forty}, "--mode: '" + forty + "' is not one of"},
+        {{"--mode", forty + "7"}, "--mode: '" + forty + "\u2026' is not one of"},
+        {{"--years", std::string(100000, '9')}, "--years: '" + std::string(40, '9') + "\u2026' is"},
+        {{"--mode", fortyAcutes + eAcute}, "--mode: '" + fortyAcutes + "\u2026' is not one of"},
+        {{"--colour\nred"}, "'--colour\\nred': unknown option (see --help)"},
+        {{std::string(41, '-')}, "'" + std::string(40, '-') + "\u2026': unknown option"}};
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const Outcome r = run(args);
+        EXPECT_EQ(kExitUsage, r.code);
+        EXPECT_EQ(0u, r.err.find("tellarby-table: " + message)) << r.err;
+        EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n'));
+        EXPECT_LT(r.err.size(), 160u);
+    }
+}
+
+// Options are read in one pass: a value that looks like an option is still
+// the value of the option before it.
+TEST(TableCommand, AValueThatLooksLikeAnOptionIsAValue) {
+    EXPECT_FALSE(isScheduleCommand({"--pdf", "--schedule"}));
+    EXPECT_EQ("--schedule", parseTableArguments({"--pdf", "--schedule"}).pdfFile);
+    EXPECT_EQ("--help", parseTableArguments({"--pdf", "--help"}).pdfFile);
+    EXPECT_FALSE(parseTableArguments({"--pdf", "--help"}).help);
+    EXPECT_TRUE(isScheduleCommand({"--format", "csv", "--schedule"}));
+    EXPECT_TRUE(isScheduleCommand({"--schedule=no"}));  // which then refuses the value
+    const Outcome loan = run({"--loan", "--schedule"});
+    EXPECT_EQ(kExitUsage, loan.code);
+    EXPECT_EQ("tellarby-table: --loan: '--schedule' is not a number\n", loan.err);
+}
+
+TEST(TableCommand, PaperAndOrientationGoWithPdf) {
+    const TableOptions letter =
+        parseTableArguments({"--landscape", "--paper", "Letter", "--pdf", "c.pdf"});
+    EXPECT_EQ("letter", letter.paper);
+    EXPECT_TRUE(letter.landscape);
+    const TableOptions plain = parseTableArguments({"--pdf", "c.pdf"});
+    EXPECT_EQ("", plain.paper);
+    EXPECT_FALSE(plain.landscape);
+    for (const char* paper : {"a4", "letter", "legal", "a5", "a6"})
+        EXPECT_EQ(paper, parseTableArguments({"--pdf", "c.pdf", "--paper", paper}).paper);
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--paper", "a4"}, "--paper: only with --pdf\n"},
+        {{"--landscape"}, "--landscape: only with --pdf\n"},
+        {{"--pdf", "c.pdf", "--paper", "b5"},
+         "--paper: 'b5' is not one of a4, letter, legal, a5, a6\n"},
+        {{"--pdf", "c.pdf", "--paper", "a4 "},
+         "--paper: 'a4 ' is not one of a4, letter, legal, a5, a6\n"},
+        {{"--pdf", "c.pdf", "--paper"}, "--paper: missing value\n"},
+        {{"--pdf", "c.pdf", "--landscape=yes"}, "--landscape: takes no value\n"},
+        {{"--pdf", "c.pdf", "--landscape", "--landscape"}, "--landscape: given more than once\n"}};
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const Outcome r = run(args);
+        EXPECT_EQ(kExitUsage, r.code);
+        EXPECT_EQ("", r.out);
+        EXPECT_EQ("tellarby-table: " + message, r.err);
+    }
+}
+
 TEST(TableCommand, SpreadValuesThatCancelGiveZeroRateColumn) {
     const Outcome r = run({"--rate", "0.3", "--rate-step", ".10", "--format", "json"});
     ASSERT_EQ(0, r.code);

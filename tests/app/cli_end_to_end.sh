@@ -145,4 +145,55 @@ check_err lone-pdf 'cannot write PDF files'
 [ ! -e "$work/lone/chart.pdf" ] || { echo "FAIL lone-pdf: a file was written"; fail=1; }
 echo "ok lone-pdf (exit $rc)"
 
+# Option handling: what was typed comes back on one line, control
+# characters escaped; a value that looks like an option is a value.
+check escaped-value 2 '' --mode "$(printf 'x\033[2J\ny')"
+check_err escaped-value "--mode: 'x\\x1b[2J\\ny' is not one of payments, loans, rates"
+[ "$(wc -l <"$err")" = 1 ] || { echo "FAIL escaped-value: not one line: $(cat -A "$err")"; fail=1; }
+check paper-without-pdf 2 '' --paper a4
+check_err paper-without-pdf '--paper: only with --pdf'
+check schedule-landscape-without-pdf 2 '' "${loan[@]}" --landscape
+check_err schedule-landscape-without-pdf '--landscape: only with --pdf'
+check bad-paper 2 '' --pdf "$work/never.pdf" --paper b5
+check_err bad-paper "--paper: 'b5' is not one of a4, letter, legal, a5, a6"
+(cd "$work" && LC_ALL=C "$tool" --mode rates --pdf --schedule >/dev/null 2>"$err"); rc=$?
+{ [ $rc = 0 ] && head -c 5 "$work/--schedule" | grep -q '%PDF-'; } || { echo "FAIL pdf-named-like-switch: exit $rc, no chart in '--schedule'"; fail=1; }
+echo "ok pdf-named-like-switch (exit $rc)"
+
+# The schedule's plans: one-off payments, dates, the payoff goal.
+check schedule-lump-dates 0 '    3  2027-01  $288.85*     $8.42    $280.43  $561.08' "${loan[@]}" --lump 3=200 --start 2026-11
+check schedule-payoff-json 0 '"extra": "212.75", "months": 180, ' --schedule --loan 100000 --years 30 --rate 8.75 --payoff-years 15 --format json
+check schedule-lump-twice 2 '' "${loan[@]}" --lump 3=200,3=100
+check_err schedule-lump-twice '--lump: month 3 given twice'
+check schedule-bad-start 2 '' "${loan[@]}" --start 2027-00
+check_err schedule-bad-start "--start: '2027-00' is not YYYY-MM with a month from 01 to 12"
+check schedule-payoff-with-extra 2 '' "${loan[@]}" --extra 5 --payoff-years 1
+if has_locale de_DE.UTF-8; then
+    locale_=de_DE.UTF-8
+    check schedule-lump-comma 0 '"month": 3, "payment": "289.35"' "${loan[@]}" --lump 3=200,50,5=1 --format json
+    locale_=C
+fi
+
+# A plan file prints the schedule its terms give.
+cat >"$work/plan.tellarby" <<'PLAN'
+{
+  "format": "tellarby-plan",
+  "version": 1,
+  "loan": 1000.00,
+  "rate": 12.000,
+  "years": 1,
+  "payment": 88.85,
+  "extra": 0.00,
+  "one_off_payments": [
+    { "month": 3, "amount": 200.00 }
+  ],
+  "first_payment": "2026-11"
+}
+PLAN
+check schedule-plan 0 '    3  2027-01  $288.85*     $8.42    $280.43  $561.08' --schedule --plan "$work/plan.tellarby"
+check schedule-plan-with-loan 2 '' --schedule --plan "$work/plan.tellarby" --loan 5
+check_err schedule-plan-with-loan '--loan: not with --plan'
+check schedule-plan-missing 2 '' --schedule --plan "$work/none.tellarby"
+check_err schedule-plan-missing "--plan: cannot read '$work/none.tellarby': No such file or directory"
+
 exit $fail
