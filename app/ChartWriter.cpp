@@ -36,9 +36,9 @@ private:
 
 std::string writeChartFile(const GridTexts& grid, const TableOptions& options,
                            const RegionalSettings& settings) {
-    return writePdfFile(options.pdfFile, [&](QIODevice* device) {
-        writeChartPdf(TableSource(grid, options, settings), device);
-    });
+    return writePdfFile(
+        options.pdfFile, {options.paper, options.landscape},
+        [&](QIODevice* device) { writeChartPdf(TableSource(grid, options, settings), device); });
 }
 
 }  // namespace tellarby

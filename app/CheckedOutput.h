@@ -11,14 +11,22 @@
 namespace tellarby {
 
 // Writes `bytes` to `path` and returns an error text naming the file, empty
-// on success.
+// on success. "-" is standard output.
 // A regular file (or a new one) is written to a temporary file in the same
-// folder, synced and renamed over the target only when all of it was
-// written: on failure the target is left as it was. The new file keeps an
-// existing file's permissions; a symbolic link is followed, not replaced.
-// Anything else (a device such as /dev/full, a pipe, the file standard
-// output already writes to) is written directly, never renamed over.
+// folder, synced, closed and renamed over the target only when all of it
+// was written: on failure the target is left as it was and the temporary
+// file removed, also when SIGINT, SIGTERM or SIGHUP interrupts the write
+// (the signal then takes its course) and when a file size limit stops it.
+// The new file keeps an existing file's permissions, and its owner and group
+// where the system allows; a file the user may not write is refused, not
+// replaced; a symbolic link is followed, not replaced. Anything else (a
+// device such as /dev/full, a pipe, the file standard output already writes
+// to) is written directly, never renamed over.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether writing to `path` writes to standard output: "-", /dev/stdout or
+// the file standard output goes to.
+bool isStandardOutput(const std::string& path);
 
 // Flushes `out` and returns an error text naming it as `name`, empty when
 // everything written to it so far has been accepted.

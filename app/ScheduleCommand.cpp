@@ -437,7 +437,9 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
             return kExitOutputFailed;
         }
     }
-    out << renderSchedule(schedule, options.byYear, options.format, settings);
+    // A PDF written to standard output is the whole output.
+    if (options.pdfFile.empty() || !isStandardOutput(options.pdfFile))
+        out << renderSchedule(schedule, options.byYear, options.format, settings);
     return finishOutput(out, err);
 }
 

@@ -538,7 +538,9 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
             return kExitOutputFailed;
         }
     }
-    out << renderTable(grid, options.mode, options.format);
+    // A chart written to standard output is the whole output: no table text mixed into the PDF.
+    if (options.pdfFile.empty() || !isStandardOutput(options.pdfFile))
+        out << renderTable(grid, options.mode, options.format);
     return finishOutput(out, err);
 }
 

@@ -15,7 +15,8 @@ void writeChart(const PaymentChartSource& source, Target target) {
         ~Discard() { printer->clearPages(); }
     } discard{printer};
     chart.Rep->Prepare();
-    printer->writePdf(target);
+    // The print job keeps the report's own name; the file says what it holds.
+    printer->writePdf(target, chart.documentTitle());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The payment chart of a table written to a PDF file, on the same pages
-// the preview shows and the printer gets.
+// the preview shows and the printer gets, titled with the chart's name and
+// the loan's figures.
 #pragma once
 
 #include <QString>

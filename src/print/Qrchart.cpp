@@ -175,6 +175,7 @@ void TQRPaymentChart::createColumnHeader() {
         lblHeading[c] = label(ColumnHeader, QStringLiteral("lblHeading") + number,
                               {box.labelLeft, 3, 82, 15}, arial(12), QString());
         lblHeading[c]->Alignment = taCenter;
+        lblHeading[c]->ShrinkToFit = true;
     }
 }
 
@@ -205,6 +206,8 @@ void TQRPaymentChart::createDetail() {
         names[c].label =
             label(Detail, names[c].labelName, {box.labelLeft, 3, 82, 15}, arial(12), QString());
         names[c].label->Alignment = taCenter;
+        // Long figures (loans of a billion, "€" formats) stay inside their box.
+        names[c].label->ShrinkToFit = true;
     }
 }
 
@@ -243,6 +246,12 @@ void TQRPaymentChart::createPageFooter() {
 const PaymentChartSource& TQRPaymentChart::chartSource() const {
     if (!source_) throw tellarby::Exception("The payment chart has no table to read.");
     return *source_;
+}
+
+QString TQRPaymentChart::documentTitle() const {
+    return lblTitle->Caption() + QStringLiteral(" (") + lbl1->Caption() + u' ' + lblOne->Caption() +
+           QStringLiteral(", ") + lbl2->Caption() + u' ' + lblTwo->Caption() +
+           QStringLiteral(", ") + lbl3->Caption() + u' ' + lblThree->Caption() + u')';
 }
 
 void TQRPaymentChart::RepBeforePrint(bool&) {

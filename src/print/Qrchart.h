@@ -83,6 +83,10 @@ public:
     TQRSysData* QRDateTime;
     TQRSysData* QRPageNumber;  // "Page k of N" when there are several pages
 
+    // Once prepared: the chart's name with the loan's figures as its header
+    // shows them, "Chart of Monthly Payments (Loan Amount: $100000, …)".
+    QString documentTitle() const;
+
     void RepBeforePrint(bool& PrintReport);
     void TitleBeforePrint(bool& PrintBand);
     void PageHeaderBeforePrint(bool& PrintBand);

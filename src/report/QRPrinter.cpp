@@ -120,19 +120,19 @@ void TQRPrinter::Print() {
         raise("The printer did not accept the chart.");
 }
 
-void TQRPrinter::writePdf(const QString& fileName) {
+void TQRPrinter::writePdf(const QString& fileName, const QString& title) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) raise("The PDF file could not be written.");
-    writePdf(&file);
+    writePdf(&file, title);
     file.close();
     if (file.error() != QFileDevice::NoError) raise("The PDF file could not be written.");
 }
 
-void TQRPrinter::writePdf(QIODevice* device) {
+void TQRPrinter::writePdf(QIODevice* device, const QString& title) {
     QPdfWriter writer(device);
     writer.setResolution(pageSetup_.resolution);
     writer.setPageLayout(QPageLayout(pageSetup_.pageSize, pageSetup_.orientation, QMarginsF()));
-    writer.setTitle(documentName_);
+    writer.setTitle(title.isEmpty() ? documentName_ : title);
     writer.setCreator(QStringLiteral("Tellarby"));
 
     QPainter painter;

@@ -59,11 +59,12 @@ public:
     // with no dialog. Raises tellarby::Exception when there is no printer
     // or the printer refuses the job.
     void Print();
-    // Writes every prepared page to a PDF file; raises tellarby::Exception
-    // when the file cannot be written.
-    void writePdf(const QString& fileName);
+    // Writes every prepared page to a PDF file titled `title` (the document
+    // name when empty); raises tellarby::Exception when the file cannot be
+    // written.
+    void writePdf(const QString& fileName, const QString& title = {});
     // The same into an open device, which sees every write.
-    void writePdf(QIODevice* device);
+    void writePdf(QIODevice* device, const QString& title = {});
 
     // Paints one page on a device of the given resolution, from the page's
     // top left corner at the painter's origin.

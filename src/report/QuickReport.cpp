@@ -38,6 +38,17 @@ QFont scaledFont(const QFont& font, qreal scale) {
     return result;
 }
 
+bool printsOnPage(const TQRBand* band, int pageNumber) {
+    switch (band->PrintOn) {
+        case bpFirstPage:
+            return pageNumber == 1;
+        case bpLaterPages:
+            return pageNumber > 1;
+        default:
+            return true;
+    }
+}
+
 QRectF deviceRect(QRect design, qreal scale, QPointF origin) {
     return {origin.x() + design.left() * scale, origin.y() + design.top() * scale,
             design.width() * scale, design.height() * scale};
@@ -59,8 +70,20 @@ QString TQRLabel::printedText(const TQRLayoutContext&) const {
 
 void TQRLabel::print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) {
     const QString text = printedText(context);
-    const QFont font = scaledFont(Font, context.scale);
+    QFont font = scaledFont(Font, context.scale);
     QRectF rect = deviceRect(bounds(), context.scale, origin);
+    if (ShrinkToFit && !AutoSize) {
+        // Drawn smaller, about the same middle, rather than across the
+        // box's edge into its neighbour's.
+        const qreal lineHeight = QFontMetricsF(font).height();
+        for (qreal width = QFontMetricsF(font).horizontalAdvance(text);
+             width > rect.width() && font.pixelSize() > 1;
+             width = QFontMetricsF(font).horizontalAdvance(text)) {
+            const int smaller = static_cast<int>(font.pixelSize() * rect.width() / width);
+            font.setPixelSize(std::max(1, std::min(font.pixelSize() - 1, smaller)));
+        }
+        rect.translate(0, (lineHeight - QFontMetricsF(font).height()) / 2);
+    }
     if (AutoSize) {
         const qreal width = QFontMetricsF(font).horizontalAdvance(text);
         switch (Alignment) {
@@ -165,13 +188,32 @@ TQuickReport::PageFit TQuickReport::pageFit(const TQRPageSetup& setup) const {
             any = true;
         }
     }
-    const qreal paperWidth = setup.pixelSize().width() * 96.0 / setup.resolution;
+    const QSizeF paper = QSizeF(setup.pixelSize()) * 96.0 / setup.resolution;
+    const qreal paperWidth = paper.width();
     const qreal extraLeft = std::max(LeftMarginMM / 25.4, LeftMarginInches) * 96.0;
     // The extra left margin counts twice, as the contents are centred
     // before it shifts them.
     const qreal room = paperWidth - 2 * (kMarginSide + extraLeft);
     PageFit fit;
     if (any && room > 0 && rightmost - leftmost > room) fit.scale = room / (rightmost - leftmost);
+    // Short paper: the first page must hold the title, its headers, the
+    // footers and two detail lines (column headings shown as the first line
+    // never stand alone), a later page its headers, the footers and one
+    // line. Where the design is too high for that, it is scaled down too.
+    const auto height = [this](TQRBandType type, int pageNumber) {
+        int sum = 0;
+        for (const TQRBand* band : bands(type))
+            if (printsOnPage(band, pageNumber)) sum += band->Height;
+        return sum;
+    };
+    const int footers = height(rbPageFooter, 1);
+    const int details = height(rbDetail, 1);
+    const int highest = std::max(height(rbTitle, 1) + height(rbPageHeader, 1) + 2 * details,
+                                 height(rbPageHeader, 2) + details) +
+                        footers;
+    const qreal roomHigh = paper.height() - kMarginTop - kMarginBottom;
+    if (highest > 0 && roomHigh > 0 && highest * fit.scale > roomHigh)
+        fit.scale = roomHigh / highest;
     fit.left =
         std::max<qreal>(0, (paperWidth - fit.scale * (leftmost + rightmost)) / 2) + extraLeft;
     return fit;
@@ -210,7 +252,9 @@ public:
     // Whether a detail band of this height fits above the footer; a band
     // that fits on no page goes on a page of its own.
     bool fits(const TQRBand* band, qreal footerHeight) const {
-        return detailsOnPage_ == 0 || y_ + band->Height * scale_ <= bottom_ - footerHeight * scale_;
+        // The tolerance takes in rounding where the design was scaled to fit exactly.
+        return detailsOnPage_ == 0 ||
+               y_ + band->Height * scale_ <= bottom_ - footerHeight * scale_ + kTolerance;
     }
 
     void place(TQRBand* band, qreal y) {
@@ -261,6 +305,7 @@ private:
         QPointF origin;
     };
 
+    static constexpr qreal kTolerance = 1e-6;
     qreal scale_, left_, top_, bottom_;
     qreal y_ = 0;
     int detailsOnPage_ = 0;
@@ -269,17 +314,6 @@ private:
     std::vector<std::unique_ptr<QPainter>> painters_;
     std::vector<Waiting> waiting_;
 };
-
-bool printsOnPage(const TQRBand* band, int pageNumber) {
-    switch (band->PrintOn) {
-        case bpFirstPage:
-            return pageNumber == 1;
-        case bpLaterPages:
-            return pageNumber > 1;
-        default:
-            return true;
-    }
-}
 
 bool wantsPrinting(TQRBand* band) {
     bool print = true;
@@ -294,7 +328,9 @@ void TQuickReport::Prepare() {
     printer->clearPages();
     printer->setDocumentName(ReportTitle);
     TQRPageSetup setup = printer->defaultPageSetup();
-    setup.orientation = Orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    // A report designed for landscape turns the paper; one designed for
+    // portrait takes the paper as it is set up (the user may have turned it).
+    if (Orientation == poLandscape) setup.orientation = QPageLayout::Landscape;
 
     bool printReport = true;
     if (BeforePrint) BeforePrint(printReport);

@@ -14,7 +14,12 @@
 //   page is laid out. HideOnSinglePage leaves it blank on a one-page report.
 // - A design wider than the paper less kMarginSide on each side is scaled
 //   down as a whole (bands, fonts, rules) so that nothing is cut off;
-//   narrower designs keep their size and are centred across the paper.
+//   narrower designs keep their size and are centred across the paper. A
+//   design too high for the first page to hold its title, headers, footers
+//   and two detail lines (or a later page its headers, footers and one) is
+//   scaled down likewise, so that no band is ever drawn over another.
+// - A label with ShrinkToFit draws a text wider than its bounds in a
+//   smaller font that fits.
 #pragma once
 
 #include <QColor>
@@ -82,6 +87,9 @@ public:
     // centre.
     bool AutoSize = false;
     TAlignment Alignment = taLeftJustify;
+    // A text too wide for the bounds is drawn smaller to fit them (not
+    // with AutoSize); otherwise it runs on past them.
+    bool ShrinkToFit = false;
     QFont Font;  // pixel size in design pixels
     QColor FontColor = Qt::black;
 

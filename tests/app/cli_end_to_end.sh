@@ -84,9 +84,79 @@ else
     echo "ok pdf-stdout"
 fi
 
-# A full disk (here a file size limit) keeps the old chart whole.
+# A PDF to standard output is all the output there is, in both commands:
+# down a pipe, or into the file standard output goes to.
+pdf_only() {  # name, file
+    if [ "$(head -c 5 "$2")" != "%PDF-" ] || [ "$(tail -c 6 "$2" | tr '\n' '|')" != '%%EOF|' ] ||
+        ! pdftotext "$2" - >/dev/null 2>&1; then
+        echo "FAIL $1: not a PDF alone: $(head -c 60 "$2" | tr -c '[:print:]' '.')"; fail=1
+    else
+        echo "ok $1"
+    fi
+}
+for target in - /dev/stdout; do
+    LC_ALL=C "$tool" --pdf "$target" 2>"$err" | cat >"$work/piped.pdf"
+    pdf_only "pdf-only-table-pipe-$target" "$work/piped.pdf"
+    LC_ALL=C "$tool" --schedule --loan 1000 --years 1 --rate 12 --pdf "$target" >"$work/redirected.pdf" 2>"$err"
+    pdf_only "pdf-only-schedule-file-$target" "$work/redirected.pdf"
+done
+rm -f "$work/piped.pdf" "$work/redirected.pdf"
+
+# Without --paper the paper is PAPERSIZE's, else the paper file's (PAPERCONF
+# stands in for /etc/papersize, as in libpaper).
+paper_size() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Page size: *\([0-9.]* x [0-9.]*\) pts.*/\1/p'; }
+printf '# the office paper\nletter\n' >"$work/papersize"
+for row in "a6||297 x 420" "a6|$work/papersize|297 x 420" "|$work/papersize|612 x 792"; do
+    IFS='|' read -r size conf want <<<"$row"
+    PAPERSIZE=$size PAPERCONF=$conf LC_ALL=C "$tool" --pdf "$work/paper.pdf" >/dev/null 2>"$err"
+    got=$(paper_size "$work/paper.pdf")
+    [ "$got" = "$want" ] || { echo "FAIL paper-default '$size' '$conf': $got, wanted $want"; fail=1; }
+    echo "ok paper-default '$size' (${conf:+file, }$got)"
+done
+# The options themselves, in both commands.
+if LC_ALL=C "$tool" --help | grep -q -- '--landscape'; then
+    for row in "--mode loans --paper a5 --landscape|595 x 420" "--schedule --loan 1000 --years 1 --rate 12 --paper legal|612 x 1008"; do
+        IFS='|' read -r options want <<<"$row"
+        # shellcheck disable=SC2086
+        PAPERSIZE=a6 LC_ALL=C "$tool" $options --pdf "$work/paper.pdf" >/dev/null 2>"$err"
+        got=$(paper_size "$work/paper.pdf")
+        [ "$got" = "$want" ] || { echo "FAIL paper-option $options: $got, wanted $want"; fail=1; }
+        echo "ok paper-option $options ($got)"
+    done
+else
+    echo "skip paper-option: this build has no --paper"
+fi
+rm -f "$work/paper.pdf" "$work/papersize"
+
+# The chart's PDF says what it is and who made it; the schedule's who made it.
+info=$(pdfinfo "$pdf" 2>/dev/null)
+grep -qx 'Title: *Chart of Loan Amounts (Term: 30 years, Interest Rate: 8.75%, Payment: $786.7)' <<<"$info" ||
+    { echo "FAIL pdf-title: $(grep Title <<<"$info")"; fail=1; }
+grep -qx 'Creator: *Tellarby' <<<"$info" || { echo "FAIL pdf-creator: $(grep Creator <<<"$info")"; fail=1; }
+echo "ok pdf-metadata"
+
+# The replacement is written, synced and closed before it is renamed over
+# the target.
+if strace -o /dev/null true 2>/dev/null; then
+    LC_ALL=C strace -f -qq -o "$work/trace" -e trace=openat,write,fsync,close,rename \
+        "$tool" --pdf "$work/order.pdf" >/dev/null 2>"$err"
+    order=$(sed 's/^[0-9]* *//' "$work/trace" | awk '
+        fd == "" && /^openat\(.*\/\.order\.pdf\.[A-Za-z0-9]+"/ { fd = $NF; next }
+        fd != "" && index($0, "write(" fd ",") == 1 { if (last != "write") print "write"; last = "write" }
+        fd != "" && index($0, "fsync(" fd ")") == 1 { print "fsync"; last = "fsync" }
+        fd != "" && index($0, "close(" fd ")") == 1 { print "close"; last = "close"; fd = "done" }
+        /^rename\(.*order\.pdf/ { print "rename" }' | tr '\n' ' ')
+    [ "$order" = "write fsync close rename " ] || { echo "FAIL pdf-write-order: $order"; fail=1; }
+    echo "ok pdf-write-order ($order)"
+    rm -f "$work/trace" "$work/order.pdf"
+else
+    echo "skip pdf-write-order: strace cannot trace here"
+fi
+
+# A full disk (here a file size limit, its signal as the shell leaves it)
+# keeps the old chart whole.
 cp "$pdf" "$work/old.pdf"
-(cd "$work" && trap "" XFSZ && ulimit -f 4 && LC_ALL=C "$tool" --mode payments --pdf old.pdf >/dev/null 2>"$err"); rc=$?
+(cd "$work" && ulimit -f 4 && LC_ALL=C "$tool" --mode payments --pdf old.pdf >/dev/null 2>"$err"); rc=$?
 [ $rc = 3 ] || { echo "FAIL pdf-ulimit: exit $rc, wanted 3"; fail=1; }
 check_err pdf-ulimit "cannot write 'old.pdf': File too large (the file was left as it was)"
 cmp -s "$pdf" "$work/old.pdf" || { echo "FAIL pdf-ulimit: old.pdf changed"; fail=1; }
@@ -107,6 +177,17 @@ else
     check_err pdf-read-only-folder "Permission denied (no new file can be made in '$work/ro')"
     cmp -s "$pdf" "$work/ro/chart.pdf" || { echo "FAIL pdf-read-only-folder: chart.pdf changed"; fail=1; }
     echo "ok pdf-read-only-folder (exit $rc)"
+    # A file the user protected, in a folder anyone may write: refused as cp
+    # refuses it, and left as it was.
+    mkdir "$work/open" && chmod 1777 "$work/open" && cp "$pdf" "$work/open/kept.pdf" && chmod 444 "$work/open/kept.pdf"
+    [ ${#as[@]} -gt 0 ] && chown 65534:65534 "$work/open/kept.pdf"
+    LC_ALL=C "${as[@]}" "$tool" --pdf "$work/open/kept.pdf" >/dev/null 2>"$err"; rc=$?
+    [ $rc = 3 ] || { echo "FAIL pdf-protected-file: exit $rc, wanted 3"; fail=1; }
+    check_err pdf-protected-file "cannot write '$work/open/kept.pdf': Permission denied (the file was left as it was)"
+    cmp -s "$pdf" "$work/open/kept.pdf" || { echo "FAIL pdf-protected-file: kept.pdf changed"; fail=1; }
+    [ "$(stat -c %a "$work/open/kept.pdf")" = 444 ] || { echo "FAIL pdf-protected-file: mode changed"; fail=1; }
+    [ "$(ls -A "$work/open")" = kept.pdf ] || { echo "FAIL pdf-protected-file: left files: $(ls -A "$work/open")"; fail=1; }
+    echo "ok pdf-protected-file (exit $rc)"
 fi
 
 # The payment schedule of one loan, with the table's exit statuses.
@@ -127,10 +208,11 @@ check schedule-pdf 0 'Total interest  $66.19' "${loan[@]}" --pdf "$schedule"
 if ! pdftotext -layout "$schedule" - | grep -q 'Page 1 of 1'; then echo "FAIL schedule-pdf: no page footer in the PDF"; fail=1; fi
 # A full disk keeps the old schedule whole.
 cp "$schedule" "$work/old-schedule.pdf"
-(cd "$work" && trap "" XFSZ && ulimit -f 4 && LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 --pdf old-schedule.pdf >/dev/null 2>"$err"); rc=$?
+(cd "$work" && ulimit -f 4 && LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 --pdf old-schedule.pdf >/dev/null 2>"$err"); rc=$?
 [ $rc = 3 ] || { echo "FAIL schedule-pdf-ulimit: exit $rc, wanted 3"; fail=1; }
-check_err schedule-pdf-ulimit "(the file was left as it was)"
+check_err schedule-pdf-ulimit "File too large (the file was left as it was)"
 cmp -s "$schedule" "$work/old-schedule.pdf" || { echo "FAIL schedule-pdf-ulimit: old-schedule.pdf changed"; fail=1; }
+[ -z "$(ls -A "$work" | grep '^\.old-schedule\.pdf')" ] || { echo "FAIL schedule-pdf-ulimit: temporary file left"; fail=1; }
 echo "ok schedule-pdf-ulimit (exit $rc)"
 
 # A copy of the tool without its PDF module still prints tables, and says

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
 
 #include "calc/Exceptions.h"
 #include "print/ChartPdf.h"
@@ -560,5 +561,246 @@ INSTANTIATE_TEST_SUITE_P(Papers, ChartPdf,
                          ::testing::Values(QPageSize::A4, QPageSize::Letter, QPageSize::A5,
                                            QPageSize::A6),
                          [](const auto& info) { return paperName(info.param); });
+
+// A word pdftotext found on a page, in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of each page of a PDF, by pdftotext -bbox; empty when the tool is missing.
+std::vector<std::vector<PdfWord>> pdfWords(const QString& file, QString* title = nullptr) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return {};
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    if (title) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(html);
+        *title = m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    }
+    std::vector<std::vector<PdfWord>> pages;
+    static const QRegularExpression item(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch& m : item.globalMatch(html)) {
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty()) continue;
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        pages.back().push_back({text, QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+// A page's words joined line by line (words whose tops agree), top to bottom.
+QStringList pdfLines(const std::vector<PdfWord>& words) {
+    std::map<int, std::vector<const PdfWord*>> lines;  // by top, in tenths of a point
+    for (const PdfWord& word : words) {
+        int top = qRound(word.box.top() * 10);
+        for (const auto& [known, line] : lines)
+            if (std::abs(known - top) <= 5) top = known;
+        lines[top].push_back(&word);
+    }
+    QStringList result;
+    for (auto& [top, line] : lines) {
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord* a, const PdfWord* b) { return a->box.left() < b->box.left(); });
+        QStringList texts;
+        for (const PdfWord* word : line) texts << word->text;
+        result << texts.join(u' ');
+    }
+    return result;
+}
+
+// A grid row as pdfLines shows it.
+QString rowLine(const QStringList& cells) {
+    return cells.join(u' ').simplified();
+}
+
+// A computed table whose body is repeated down to `rows` lines.
+class RepeatedSource : public PaymentChartSource {
+public:
+    RepeatedSource(const ComputedTableSource& table, int rows) : table_(table), rows_(rows) {}
+    QString cellText(int column, int row) const override {
+        if (row < 0 || row >= rows_) return {};
+        return table_.cellText(column, row == 0 ? 0 : 1 + (row - 1) % (table_.gridRowCount() - 1));
+    }
+    int gridRowCount() const override { return rows_; }
+    int calculateItemIndex() const override { return table_.calculateItemIndex(); }
+    double loanValue() const override { return table_.loanValue(); }
+    double termValue() const override { return table_.termValue(); }
+    double interestValue() const override { return table_.interestValue(); }
+    double paymentValue() const override { return table_.paymentValue(); }
+    tellarby::RegionalSettings regionalSettings() const override {
+        return table_.regionalSettings();
+    }
+
+private:
+    const ComputedTableSource& table_;
+    int rows_;
+};
+
+// The chart on every common paper, both ways round, with figures up to 15
+// characters wide: read back from the PDF as a reader would.
+struct SheetCase {
+    const char* name;
+    QPageSize paper;
+    QPageLayout::Orientation orientation;
+    tellarby::CalcMode mode;
+    EnteredFigures figures;
+    bool euro;  // "1.000.000.000,00 €" rather than "$1,000,000,000.00"
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartSheet : public Chart, public ::testing::WithParamInterface<SheetCase> {
+protected:
+    void SetUp() override {
+        Chart::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        const SheetCase& c = GetParam();
+        TQRPageSetup setup;
+        setup.pageSize = c.paper;
+        setup.orientation = c.orientation;
+        setup.resolution = kResolution;
+        createQRPrinter()->overridePageSetup(setup);
+        table = std::make_unique<ComputedTableSource>(c.mode, c.figures);
+        if (c.euro) {
+            tellarby::RegionalSettings euro;
+            euro.currencySymbol = "€";
+            euro.positiveCurrencyFormat = 3;
+            euro.negativeCurrencyFormat = 8;
+            euro.decimalSeparator = ",";
+            euro.thousandSeparator = ".";
+            table->setSettings(euro);
+            table->recompute();
+        }
+    }
+    std::unique_ptr<ComputedTableSource> table;
+    QTemporaryDir dir;
+};
+
+TEST_P(ChartSheet, EveryFigureOnceNoWordOverAnotherHeadingsOnEveryPage) {
+    RepeatedSource tall(*table, 40);
+    const QString file = dir.filePath(QStringLiteral("chart.pdf"));
+    writeChartPdf(tall, file);
+    QString title;
+    const std::vector<std::vector<PdfWord>> pages = pdfWords(file, &title);
+    ASSERT_FALSE(pages.empty());
+    const char* names[] = {"Chart of Monthly Payments (", "Chart of Loan Amounts (",
+                           "Chart of Interest Rates ("};
+    EXPECT_TRUE(title.startsWith(QString::fromLatin1(names[static_cast<int>(GetParam().mode)])))
+        << title.toStdString();
+
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const std::vector<PdfWord>& words = pages[p];
+        for (size_t i = 0; i < words.size(); ++i) {
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                // A hair of common edge is rounding, not overlap.
+                const QRectF common = words[i].box.intersected(words[j].box);
+                EXPECT_FALSE(common.width() > 0.2 && common.height() > 0.2)
+                    << "'" << words[i].text.toStdString() << "' and '"
+                    << words[j].text.toStdString() << "' overlap";
+            }
+        }
+    }
+
+    // Each page starts its body with the headings; the figure rows follow in
+    // order, every one once, and the first page holds some of them.
+    const QString headings = rowLine(gridRow(tall, 0));
+    int next = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList lines = pdfLines(pages[p]);
+        const qsizetype at = lines.indexOf(headings);
+        ASSERT_GE(at, 0) << "no headings: " << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.count(headings), 1);
+        const int first = next;
+        for (qsizetype l = at + 1; l < lines.size() && next < tall.gridRowCount(); ++l)
+            if (lines[l] == rowLine(gridRow(tall, next))) ++next;
+        EXPECT_GT(next, first) << "a page without figures: " << lines.join(u'\n').toStdString();
+        if (pages.size() > 1) {
+            const QString number = QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size());
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const QString& line) { return line.endsWith(number); }));
+        }
+    }
+    EXPECT_EQ(next, tall.gridRowCount()) << "rows missing from row " << next;
+}
+
+// No text of the grid runs past its box, however long the figure.
+TEST_P(ChartSheet, EveryFigureInsideItsBox) {
+    RepeatedSource tall(*table, 40);
+    chart.setSource(&tall);
+    const std::vector<ChartPage> pages = preview();
+    ASSERT_FALSE(pages.empty());
+    int lines = 0;
+    for (const ChartPage& page : pages) {
+        for (size_t line = 0; line < page.lines.size(); ++line) {
+            ++lines;
+            for (const RecordedText& text : page.lineTexts[line]) {
+                ASSERT_FALSE(text.text.isEmpty());
+                bool inside = false;
+                for (const QRectF& rect : page.recorded.rects)
+                    inside = inside ||
+                             (rect.contains(text.box.center()) && text.box.left() >= rect.left() &&
+                              text.box.right() <= rect.right());
+                EXPECT_TRUE(inside) << text.text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(lines, 40 + static_cast<int>(pages.size()) - 1) << "headings on each page";
+}
+
+const EnteredFigures kBillion{1e9, 30, 8.75, 7867000};
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, ChartSheet,
+    ::testing::Values(SheetCase{"A4Landscape",
+                                QPageSize(QPageSize::A4),
+                                QPageLayout::Landscape,
+                                CalcMode::Payments,
+                                {},
+                                false},
+                      SheetCase{"LetterLandscape", QPageSize(QPageSize::Letter),
+                                QPageLayout::Landscape, CalcMode::Loans, kBillion, false},
+                      SheetCase{"LegalPortrait", QPageSize(QPageSize::Legal), QPageLayout::Portrait,
+                                CalcMode::Payments, kBillion, true},
+                      SheetCase{"A5Portrait", QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                CalcMode::Loans, kBillion, true},
+                      SheetCase{"A5Landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                CalcMode::Payments, kBillion, false},
+                      SheetCase{"A6Portrait",
+                                QPageSize(QPageSize::A6),
+                                QPageLayout::Portrait,
+                                CalcMode::Rates,
+                                {},
+                                true},
+                      SheetCase{"A6Landscape", QPageSize(QPageSize::A6), QPageLayout::Landscape,
+                                CalcMode::Loans, kBillion, true},
+                      // Short custom paper: 400 and 300 points high.
+                      SheetCase{"Wide400", QPageSize(QSizeF(842, 400), QPageSize::Point),
+                                QPageLayout::Portrait, CalcMode::Payments, kBillion, true},
+                      SheetCase{"Short300",
+                                QPageSize(QSizeF(420, 300), QPageSize::Point),
+                                QPageLayout::Portrait,
+                                CalcMode::Loans,
+                                {},
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,6 +119,52 @@ TEST_F(SmallReport, StacksBandsFromTheTopMarginAndPutsTheFooterAtThePageFoot) {
     EXPECT_NEAR(page.find("footer")->box.top(), 400 - TQuickReport::kMarginBottom - 50 + 5, 1.5);
 }
 
+// A title too high for the paper: the design is scaled down until the first
+// page holds it, the header, the footer and two lines (the first may be
+// column headings, which never stand alone), with nothing over anything.
+TEST_F(SmallReport, ScalesADesignTooHighForThePaperSoTheFirstPageHoldsTwoLines) {
+    title->Height = 300;  // 300 + 20 + 2 × 30 + 50 = 430 for 328 of room
+    lines = 3;
+    report->Prepare();
+    const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+    ASSERT_TRUE(page.find("title") && page.find("line 1") && page.find("line 2") &&
+                page.find("footer"));
+    const qreal scale = 328.0 / 430;
+    EXPECT_NEAR(page.find("line 2")->box.top() - page.find("line 1")->box.top(), 30 * scale, 1);
+    EXPECT_LE(page.find("line 2")->box.top() + 30 * scale - 5 * scale,
+              page.find("footer")->box.top() - 5 * scale + 0.5)
+        << "the second line ends where the footer begins";
+    for (size_t i = 0; i < page.texts.size(); ++i)
+        for (size_t j = i + 1; j < page.texts.size(); ++j)
+            EXPECT_FALSE(page.texts[i].box.intersects(page.texts[j].box))
+                << page.texts[i].text.toStdString() << " / " << page.texts[j].text.toStdString();
+}
+
+// A text wider than its label: drawn smaller inside the bounds when the
+// label asks for it, otherwise across them as it always was.
+TEST_F(SmallReport, ShrinksATextTooWideForItsBoundsWhereTheLabelSaysSo) {
+    for (const bool shrink : {false, true}) {
+        SCOPED_TRACE(shrink);
+        titleLabel->setCaption(QStringLiteral("$1,000,000,000,000.00 and more"));
+        titleLabel->ShrinkToFit = shrink;
+        titleLabel->Alignment = taCenter;
+        report->Prepare();
+        const RecordedPage page = PageRecorder::record(*QRPrinter, 1);
+        const RecordedText* text = page.find(titleLabel->Caption());
+        ASSERT_TRUE(text);
+        // The label spans 10…110 across a 300-wide page, centred: 100…200.
+        const qreal left = (300 - 100) / 2.0;
+        if (shrink) {
+            EXPECT_GE(text->box.left(), left - 0.5);
+            EXPECT_LE(text->box.right(), left + 100 + 0.5);
+            EXPECT_NEAR(text->box.center().x(), left + 50, 1);
+        } else {
+            EXPECT_GT(text->box.width(), 100);
+        }
+        QRPrinter->clearPages();
+    }
+}
+
 TEST_F(SmallReport, PutsTheHeaderFirstWhenTheTitleComesAfterIt) {
     report->TitleBeforeHeader = false;
     report->Prepare();
