@@ -4,13 +4,17 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
+#include "calc/Exceptions.h"
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
 #include "platform/Fonts.h"
+#include "platform/MessageService.h"
 #include "platform/SvgGlyph.h"
 #include "report/QRPreview.h"
 #include "report/QuickReport.h"
@@ -60,6 +64,13 @@ QPushButton* pageButton(QWidget* parent, const char* name, const QString& captio
 bool isArrow(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
+
+QString pageOfPages(int page, int count) {
+    return TFmPreview::tr("Page %1 of %2").arg(page).arg(count);
+}
+
+// One notch of a mouse wheel.
+constexpr int kWheelStep = 120;
 
 bool isDialogKey(int key) {
     return isArrow(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
@@ -123,6 +134,7 @@ TFmPreview::TFmPreview(QWidget* parent)
     QRPreview1->setGeometry(0, 30, width(), height() - 30);
     QRPreview1->setPageNumber(1);
     QRPreview1->setZoom(100);
+    QRPreview1->viewport()->installEventFilter(this);
 
     // Each handler runs at its edge: printing can fail, and its failure goes
     // to the application's handler from here with the window left open.
@@ -141,16 +153,83 @@ int TFmPreview::pageCount() const {
 }
 
 void TFmPreview::showPageLabel() {
-    Label1->setText(tr("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount()));
+    Label1->setText(pageOfPages(QRPreview1->PageNumber(), pageCount()));
 }
 
 void TFmPreview::focusIfPossible(QWidget* control) {
     if (control->isVisible() && control->isEnabled()) control->setFocus();
 }
 
+void TFmPreview::setForSchedule(bool schedule) {
+    forSchedule_ = schedule;
+    bbPrev->setVisible(schedule);
+    bbNext->setVisible(schedule);
+    Label1->setVisible(schedule);
+    if (schedule) {
+        bbPrev->setText(tr("Pre&v Page"));
+        bbNext->setText(tr("&Next Page"));
+        placePageControls();
+    } else {
+        setMinimumSize(kMinimumSize);
+    }
+}
+
+void TFmPreview::placePageControls() {
+    // After Zoom In, each as wide as its text needs, then the count; the
+    // window keeps room for them left of Print.
+    int x = bbZoomIn->geometry().right() + 7;
+    for (QPushButton* button : {bbPrev, bbNext}) {
+        const int width = std::max(66, button->sizeHint().width());
+        button->setGeometry(x, bbZoomIn->y(), width, bbZoomIn->height());
+        x += width + 1;
+    }
+    const QFontMetrics metrics(Label1->font());
+    const int widest = metrics.horizontalAdvance(pageOfPages(pageCount(), pageCount())) + 8;
+    Label1->setGeometry(x, 0, widest, Panel1->height());
+    Label1->setAlignment(Qt::AlignCenter);
+    const int frameExtra = frameGeometry().width() - geometry().width();
+    setMinimumSize(
+        std::max(kMinimumSize.width(), Label1->geometry().right() + 7 + 144 - frameExtra),
+        kMinimumSize.height());
+}
+
+bool TFmPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (forSchedule_ && watched == QRPreview1->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        bool turned = false;
+        if (wheel->modifiers() == Qt::NoModifier)
+            tellarby::atEdge([&] { turned = wheelTurnsPage(wheel->angleDelta().y()); });
+        if (turned) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFmPreview::wheelTurnsPage(int delta) {
+    QScrollBar* bar = QRPreview1->VertScrollBar();
+    const bool forward = delta < 0;
+    const bool atEnd = forward ? bar->value() >= bar->maximum() : bar->value() <= bar->minimum();
+    if (delta == 0 || !atEnd || !(forward ? bbNext : bbPrev)->isEnabled()) {
+        wheelDelta_ = 0;
+        return false;  // the page scrolls
+    }
+    wheelDelta_ += delta;
+    if (std::abs(wheelDelta_) < kWheelStep) return true;
+    wheelDelta_ = 0;
+    if (forward) {
+        bbNextClick();
+    } else {
+        bbPrevClick();
+        // Going back, the wheel goes on up from the previous page's foot.
+        bar->setValue(bar->maximum());
+    }
+    return true;
+}
+
 void TFmPreview::FormShow() {
     QRPreview1->setZoom(100);
-    Label1->setText(tr("Page %1 of %2").arg(1).arg(pageCount()));
+    wheelDelta_ = 0;
+    if (forSchedule_) placePageControls();  // room for this report's page count
+    Label1->setText(pageOfPages(1, pageCount()));
     bbNext->setEnabled(pageCount() != 1);
     bbZoomIn->setEnabled(false);
     bbZoomW->setEnabled(true);
@@ -206,7 +285,7 @@ void TFmPreview::FormClose() {
 
 void TFmPreview::lastPage() {
     QRPreview1->setPageNumber(pageCount());
-    Label1->setText(tr("Page %1 of %2").arg(pageCount()).arg(pageCount()));
+    Label1->setText(pageOfPages(pageCount(), pageCount()));
     bbPrev->setEnabled(true);
     bbNext->setEnabled(false);
     focusIfPossible(bbPrev);
@@ -214,7 +293,7 @@ void TFmPreview::lastPage() {
 
 void TFmPreview::firstPage() {
     QRPreview1->setPageNumber(1);
-    Label1->setText(tr("Page %1 of %2").arg(1).arg(pageCount()));
+    Label1->setText(pageOfPages(1, pageCount()));
     bbPrev->setEnabled(false);
     bbNext->setEnabled(true);
     focusIfPossible(bbNext);
@@ -276,6 +355,10 @@ void TFmPreview::bbNextClick() {
 }
 
 void TFmPreview::bbPrintClick() {
+    if (forSchedule_) {
+        printSchedule();
+        return;
+    }
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         struct RestoreCursor {
@@ -284,6 +367,40 @@ void TFmPreview::bbPrintClick() {
         createQRPrinter()->Print();
     }
     bbCloseClick();
+}
+
+void TFmPreview::printSchedule() {
+    bool printed = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct RestoreCursor {
+            ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        try {
+            createQRPrinter()->Print();
+            printed = true;
+        } catch (const tellarby::Exception&) {
+            // Told below, with the cursor back.
+        }
+    }
+    if (printed) {
+        bbCloseClick();
+        return;
+    }
+    // The window stays open to try again once the cause is put right.
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    QString reason;
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        reason = tr("The schedule cannot be printed: no printer is installed.");
+    else if (printer.isNull())
+        reason = tr("The schedule cannot be printed: no printer is chosen as the default.");
+    else if (printer.state() == QPrinter::Error || printer.state() == QPrinter::Aborted)
+        reason = tr("The schedule was not printed: the printer %1 reports an error.")
+                     .arg(printer.printerName());
+    else
+        reason = tr("The schedule was not printed: the printer %1 did not accept it.")
+                     .arg(printer.printerName());
+    tellarby::messageService().information(reason);
 }
 
 void TFmPreview::bbCloseClick() {
@@ -338,6 +455,10 @@ void TFmPreview::closeEvent(QCloseEvent* event) {
 }
 
 void TFmPreview::keyPressEvent(QKeyEvent* event) {
+    if (forSchedule_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     // The dialog-key message comes first, then the window's own key
     // handler; no control here takes the key afterwards.
     if (isDialogKey(event->key())) CMDialogKey(event->key());

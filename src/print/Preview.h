@@ -1,5 +1,8 @@
 // The print preview window: the prepared chart, three zoom states, page
 // keys, arrow-key scrolling and the one place the chart is printed from.
+// For the payment schedule, a report of many pages, it also shows the page
+// buttons and count, turns pages with the wheel, closes on Escape and says
+// why printing failed.
 #pragma once
 
 #include <QDialog>
@@ -50,8 +53,13 @@ public:
     };
     static Placement placementFor(const QRect& screen, const QRect& available);
 
+    // Whether the pages are the payment schedule's; the chart's otherwise.
+    bool forSchedule() const { return forSchedule_; }
+    void setForSchedule(bool schedule);
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,8 +73,14 @@ private:
     void focusIfPossible(QWidget* control);
     void moveRightEndButtons();
     void placeOnScreen();
+    void placePageControls();
+    // The wheel at either end of the page turns to the next or previous one.
+    bool wheelTurnsPage(int delta);
+    void printSchedule();
 
     bool buttonsAtRightEnd_ = false;
+    bool forSchedule_ = false;
+    int wheelDelta_ = 0;  // turned but not yet a whole step
 };
 
 extern TFmPreview* FmPreview;

@@ -1,5 +1,6 @@
 #include "print/ScheduleChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,9 +9,10 @@
 
 namespace {
 
+// Mid tones, clear against a light and a dark base alike; the line, the
+// labels and the rules take the palette's text colour.
 const QColor kPrincipal(0x4a, 0x7e, 0xbb);
 const QColor kInterest(0xe8, 0x9a, 0x3c);
-const QColor kBalance(0x20, 0x20, 0x20);
 
 // Whole currency units, for axis labels only: "$100,000" from "$100,000.00".
 QString wholeUnits(const tellarby::MoneyFormat& money, tellarby::Cents cents, QChar decimal) {
@@ -28,43 +30,155 @@ double niceStep(double top) {
     }
 }
 
-}  // namespace
+// A colour between the two, `share` of the way from `from` to `to`.
+QColor blend(const QColor& from, const QColor& to, qreal share) {
+    return QColor::fromRgbF(
+        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
 
-void paintScheduleChart(QPainter& painter, const QRectF& area,
-                        const tellarby::PaymentSchedule& schedule,
-                        const tellarby::MoneyFormat& money) {
-    using tellarby::Cents;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QFontMetricsF metrics(painter.font(), painter.device());
+struct LegendEntry {
+    QColor colour;
+    QString text;
+    bool isLine;
+};
+
+std::vector<LegendEntry> legendEntries() {
+    return {{QColor(), QCoreApplication::translate("ScheduleChart", "Balance (left)"), true},
+            {kPrincipal, QCoreApplication::translate("ScheduleChart", "Principal (right)"), false},
+            {kInterest, QCoreApplication::translate("ScheduleChart", "Interest (right)"), false}};
+}
+
+// The swatch's side and the gaps, in lines of the font.
+constexpr qreal kSwatch = 0.8, kAfterSwatch = 1.0 / 3, kBetweenEntries = 1;
+
+qreal entryWidth(const QFontMetricsF& metrics, const QString& text) {
     const qreal line = metrics.height();
-    const QChar decimal = QString::fromStdString(money.rate(0)).at(1);
+    return line * (kSwatch + kAfterSwatch) + metrics.horizontalAdvance(text);
+}
 
-    const auto& years = schedule.years;
-    const int count = std::max<int>(1, static_cast<int>(years.size()));
+// The widest label of each axis: whole currency units from 0 to the top.
+struct Scales {
+    double balanceTop, balanceStep, barTop, barStep;
+};
+
+Scales scalesFor(const tellarby::PaymentSchedule& schedule) {
+    using tellarby::Cents;
     double balanceTop = static_cast<double>(schedule.terms.loan);
     double barTop = 1;
-    for (const auto& y : years)
+    for (const auto& y : schedule.years)
         barTop =
             std::max(barTop, static_cast<double>(y.principal + std::max<Cents>(0, y.interest)));
     const double balanceStep = niceStep(balanceTop / 100) * 100;
     const double barStep = niceStep(barTop / 100) * 100;
     // Each scale ends on a labelled line.
-    balanceTop = std::ceil(balanceTop / balanceStep) * balanceStep;
-    barTop = std::ceil(barTop / barStep) * barStep;
+    return {std::ceil(balanceTop / balanceStep) * balanceStep, balanceStep,
+            std::ceil(barTop / barStep) * barStep, barStep};
+}
 
-    // Axis labels left (balance) and right (each year's payments).
-    qreal leftWidth = 0, rightWidth = 0;
-    for (double v = 0; v <= balanceTop + 0.5; v += balanceStep)
-        leftWidth =
-            std::max(leftWidth,
-                     metrics.horizontalAdvance(wholeUnits(money, static_cast<Cents>(v), decimal)));
-    for (double v = 0; v <= barTop + 0.5; v += barStep)
-        rightWidth =
-            std::max(rightWidth,
-                     metrics.horizontalAdvance(wholeUnits(money, static_cast<Cents>(v), decimal)));
-    const QRectF plot(area.left() + leftWidth + line / 2, area.top() + 2 * line,
-                      area.width() - leftWidth - rightWidth - line, area.height() - 4.5 * line);
+qreal widestLabel(const QFontMetricsF& metrics, const tellarby::MoneyFormat& money, QChar decimal,
+                  double top, double step) {
+    qreal width = 0;
+    for (double v = 0; v <= top + 0.5; v += step)
+        width = std::max(width, metrics.horizontalAdvance(
+                                    wholeUnits(money, static_cast<tellarby::Cents>(v), decimal)));
+    return width;
+}
+
+QChar decimalOf(const tellarby::MoneyFormat& money) {
+    return QString::fromStdString(money.rate(0)).at(1);
+}
+
+// Lines of the font below the plot: the year numbers and the axis' caption.
+constexpr qreal kBelowPlot = 2.5;
+// The least plot, in lines of the font.
+constexpr qreal kPlotWidth = 8, kPlotHeight = 4;
+
+}  // namespace
+
+std::vector<QRectF> scheduleChartLegend(const QFontMetricsF& metrics, const QRectF& area) {
+    const qreal line = metrics.height();
+    std::vector<QRectF> entries;
+    qreal x = area.left(), y = area.top();
+    for (const LegendEntry& entry : legendEntries()) {
+        const qreal width = entryWidth(metrics, entry.text);
+        if (x > area.left() && x + width > area.right()) {
+            x = area.left();
+            y += line;
+        }
+        entries.emplace_back(x, y, width, line);
+        x += width + line * kBetweenEntries;
+    }
+    return entries;
+}
+
+QSizeF scheduleChartMinimumSize(const QFontMetricsF& metrics,
+                                const tellarby::PaymentSchedule& schedule,
+                                const tellarby::MoneyFormat& money) {
+    const qreal line = metrics.height();
+    const Scales s = scalesFor(schedule);
+    const QChar decimal = decimalOf(money);
+    qreal width = widestLabel(metrics, money, decimal, s.balanceTop, s.balanceStep) +
+                  widestLabel(metrics, money, decimal, s.barTop, s.barStep) +
+                  line * (1 + kPlotWidth);
+    for (const LegendEntry& entry : legendEntries())
+        width = std::max(width, entryWidth(metrics, entry.text));
+    const std::vector<QRectF> legend = scheduleChartLegend(metrics, QRectF(0, 0, width, 0));
+    const qreal height = legend.back().bottom() + line * (0.75 + kPlotHeight + kBelowPlot);
+    return {std::ceil(width), std::ceil(height)};
+}
+
+QPalette paperPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    return palette;
+}
+
+void paintScheduleChart(QPainter& painter, const QRectF& area,
+                        const tellarby::PaymentSchedule& schedule,
+                        const tellarby::MoneyFormat& money, const QPalette& palette) {
+    using tellarby::Cents;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal line = metrics.height();
+    const QChar decimal = decimalOf(money);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor rule = blend(base, text, 0.2);
+
+    const auto& years = schedule.years;
+    const int count = std::max<int>(1, static_cast<int>(years.size()));
+    const Scales s = scalesFor(schedule);
+    const double balanceTop = s.balanceTop, balanceStep = s.balanceStep;
+    const double barTop = s.barTop, barStep = s.barStep;
+
+    // Legend, then axis labels left (balance) and right (each year's payments).
+    const std::vector<QRectF> legend = scheduleChartLegend(metrics, area);
+    const qreal leftWidth = widestLabel(metrics, money, decimal, balanceTop, balanceStep);
+    const qreal rightWidth = widestLabel(metrics, money, decimal, barTop, barStep);
+    const qreal plotTop = legend.back().bottom() + line * 0.75;
+    const QRectF plot(area.left() + leftWidth + line / 2, plotTop,
+                      area.width() - leftWidth - rightWidth - line,
+                      area.bottom() - line * kBelowPlot - plotTop);
+
+    const std::vector<LegendEntry> entries = legendEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QRectF& at = legend[i];
+        const QRectF swatch(at.left(), at.top() + line * 0.1, line * kSwatch, line * kSwatch);
+        if (entries[i].isLine) {
+            painter.setPen(QPen(text, std::max<qreal>(1, line / 8)));
+            painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
+                             QPointF(swatch.right(), swatch.center().y()));
+        } else {
+            painter.fillRect(swatch, entries[i].colour);
+        }
+        painter.setPen(text);
+        painter.drawText(QPointF(swatch.right() + line * kAfterSwatch, at.top() + metrics.ascent()),
+                         entries[i].text);
+    }
     if (plot.width() <= 0 || plot.height() <= 0) {
         painter.restore();
         return;
@@ -75,42 +189,21 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     auto yBar = [&](double cents) { return plot.bottom() - plot.height() * cents / barTop; };
     const qreal slot = plot.width() / count;
 
-    // Legend.
-    qreal x = plot.left();
-    auto legend = [&](const QColor& colour, const QString& text, bool isLine) {
-        const QRectF swatch(x, area.top() + line * 0.25, line * 0.8, line * 0.8);
-        if (isLine) {
-            painter.setPen(QPen(colour, std::max<qreal>(1, line / 8)));
-            painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
-                             QPointF(swatch.right(), swatch.center().y()));
-        } else {
-            painter.fillRect(swatch, colour);
-        }
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(swatch.right() + line / 3, area.top() + metrics.ascent()), text);
-        x = swatch.right() + line / 3 + metrics.horizontalAdvance(text) + line;
-    };
-    legend(kBalance, QStringLiteral("Balance (left)"), true);
-    legend(kPrincipal, QStringLiteral("Principal (right)"), false);
-    legend(kInterest, QStringLiteral("Interest (right)"), false);
-
     // Grid lines and axis labels.
-    painter.setPen(QPen(QColor(0xd0, 0xd0, 0xd0), 0));
     for (double v = 0; v <= balanceTop + 0.5; v += balanceStep) {
         const qreal y = yBalance(v);
-        painter.setPen(QPen(QColor(0xd0, 0xd0, 0xd0), 0));
+        painter.setPen(QPen(rule, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
-        const QString text = wholeUnits(money, static_cast<Cents>(v), decimal);
+        painter.setPen(text);
         painter.drawText(QRectF(area.left(), y - line / 2, leftWidth, line),
-                         Qt::AlignRight | Qt::AlignVCenter, text);
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         wholeUnits(money, static_cast<Cents>(v), decimal));
     }
     for (double v = 0; v <= barTop + 0.5; v += barStep) {
-        const QString text = wholeUnits(money, static_cast<Cents>(v), decimal);
         painter.drawText(QRectF(plot.right() + line / 2, yBar(v) - line / 2, rightWidth, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         wholeUnits(money, static_cast<Cents>(v), decimal));
     }
-
     // Bars: principal below, interest above.
     const qreal barWidth = std::max<qreal>(1, slot * 0.7);
     for (int i = 0; i < static_cast<int>(years.size()); ++i) {
@@ -129,12 +222,12 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     QPainterPath path(QPointF(plot.left(), yBalance(static_cast<double>(schedule.terms.loan))));
     for (int i = 0; i < static_cast<int>(years.size()); ++i)
         path.lineTo(plot.left() + slot * (i + 1), yBalance(static_cast<double>(years[i].balance)));
-    painter.setPen(QPen(kBalance, std::max<qreal>(1, line / 8)));
+    painter.setPen(QPen(text, std::max<qreal>(1, line / 8)));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 
     // Axes and year labels, as many as fit.
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(QPen(text, 0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomRight(), plot.topRight());
@@ -148,6 +241,7 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QString::number(year));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.2, plot.width(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Year"));
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                     QCoreApplication::translate("ScheduleChart", "Year"));
     painter.restore();
 }

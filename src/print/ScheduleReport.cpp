@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
+#include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
 
@@ -37,7 +38,7 @@ public:
         QFont font = arial(10);
         font.setPixelSize(std::max(1, qRound(10 * context.scale)));
         painter.setFont(font);
-        paintScheduleChart(painter, area, schedule_, money_);
+        paintScheduleChart(painter, area, schedule_, money_, paperPalette());
         painter.restore();
     }
 
@@ -51,8 +52,8 @@ constexpr int kRight[5] = {103, 263, 423, 583, 743};
 constexpr int kWidth[5] = {75, 155, 155, 155, 155};
 
 QString years(int count) {
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+    return count == 1 ? TQRScheduleReport::tr("1 year")
+                      : TQRScheduleReport::tr("%1 years").arg(QString::number(count));
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
                    : tellarby::monthTexts(schedule, money_)) {
     setObjectName(QStringLiteral("QRScheduleReport"));
     Rep = new TQuickReport(this, QStringLiteral("Rep"));
-    Rep->ReportTitle = QStringLiteral("Payment Schedule");
+    Rep->ReportTitle = tr("Payment Schedule");
     Rep->OnNeedData = [this](bool& MoreData) { RepNeedData(MoreData); };
 
     auto text = [](tellarby::Cents c, const tellarby::MoneyFormat& m) {
@@ -73,24 +74,21 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     };
     const tellarby::ScheduleTerms& t = schedule.terms;
     std::vector<std::pair<QString, QString>> summary = {
-        {QStringLiteral("Loan:"), text(t.loan, money_)},
-        {QStringLiteral("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
-        {QStringLiteral("Term:"), years(t.years)},
-        {QStringLiteral("Payment:"), text(t.payment, money_)},
-        {QStringLiteral("Number of payments:"), QString::number(schedule.paymentCount())},
-        {QStringLiteral("Total paid:"), text(schedule.totalPaid, money_)},
-        {QStringLiteral("Total interest:"), text(schedule.totalInterest, money_)}};
-    if (t.extra > 0)
-        summary.emplace_back(QStringLiteral("Extra each month:"), text(t.extra, money_));
+        {tr("Loan:"), text(t.loan, money_)},
+        {tr("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
+        {tr("Term:"), years(t.years)},
+        {tr("Payment:"), text(t.payment, money_)},
+        {tr("Number of payments:"), QString::number(schedule.paymentCount())},
+        {tr("Total paid:"), text(schedule.totalPaid, money_)},
+        {tr("Total interest:"), text(schedule.totalInterest, money_)}};
+    if (t.extra > 0) summary.emplace_back(tr("Extra each month:"), text(t.extra, money_));
     if (schedule.saved) {
-        summary.emplace_back(QStringLiteral("Months saved:"),
-                             QString::number(schedule.saved->months));
-        summary.emplace_back(QStringLiteral("Interest saved:"),
-                             text(schedule.saved->interest, money_));
+        summary.emplace_back(tr("Months saved:"), QString::number(schedule.saved->months));
+        summary.emplace_back(tr("Interest saved:"), text(schedule.saved->interest, money_));
     }
 
     Title = new TQRBand(this, QStringLiteral("Title"), rbTitle, 250);
-    label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, QStringLiteral("Payment Schedule"),
+    label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, tr("Payment Schedule"),
           arial(22, true), taCenter);
     int top = 48;
     for (const auto& [caption, value] : summary) {
@@ -101,8 +99,9 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     new ScheduleChartPrintable(Title, {330, 44, 428, 200}, schedule_, money_);
 
     PageHeader = new TQRBand(this, QStringLiteral("PageHeader"), rbPageHeader, 26);
-    const QString headings[2][5] = {{"Month", "Payment", "Interest", "Principal", "Balance"},
-                                    {"Year", "Paid", "Interest", "Principal", "Balance"}};
+    const QString headings[2][5] = {
+        {tr("Month"), tr("Payment"), tr("Interest"), tr("Principal"), tr("Balance")},
+        {tr("Year"), tr("Paid"), tr("Interest"), tr("Principal"), tr("Balance")}};
     for (int c = 0; c < 5; ++c) {
         label(PageHeader, QStringLiteral("lblHeading%1").arg(c + 1),
               {kRight[c] - kWidth[c], 4, kWidth[c], 16}, headings[byYear ? 1 : 0][c],
@@ -120,6 +119,7 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     new TQRShape(PageFooter, QStringLiteral("shpFooterRule"), {23, 2, 735, 2}, qrsHorLine);
     lblPage = new TQRSysData(PageFooter, QStringLiteral("lblPage"), {318, 12, 148, 14});
     lblPage->Data = qrsPageOfPages;
+    lblPage->HideOnSinglePage = true;
     lblPage->AutoSize = true;
     lblPage->Alignment = taCenter;
     lblPage->Font = arial(11);
@@ -141,8 +141,18 @@ void previewSchedule(const tellarby::PaymentSchedule& schedule,
                      const tellarby::RegionalSettings& settings, bool byYear) {
     TQRScheduleReport report(schedule, settings, byYear);
     TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(QStringLiteral("Preview of Payment Schedule"));
-    printer->setProgressCaption(QStringLiteral("Preparing Payment Schedule"));
+    printer->setPreviewCaption(TQRScheduleReport::tr("Preview of Payment Schedule"));
+    printer->setProgressCaption(TQRScheduleReport::tr("Preparing Payment Schedule"));
+    // The preview window shows this report's pages its own way, and the
+    // chart's as before once it is done.
+    struct ForSchedule {
+        ForSchedule() {
+            if (FmPreview) FmPreview->setForSchedule(true);
+        }
+        ~ForSchedule() {
+            if (FmPreview) FmPreview->setForSchedule(false);
+        }
+    } forSchedule;
     report.Rep->Preview();
 }
 

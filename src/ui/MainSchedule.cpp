@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QWindow>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -56,6 +58,42 @@ protected:
 private:
     TStringAlignGrid* grid_;
     QStringList beforeFirstPress_, beforeLastPress_;
+};
+
+// A press of any button but the left one on the grid leaves the focus
+// where it is: leaving an entry field recomputes the table, and only what a
+// left click does may do that. A menu the mouse opens on the grid is for no
+// cell until the grid names a body cell.
+class GridPointer : public QObject {
+public:
+    GridPointer(TStringAlignGrid* grid, std::function<void()> menuForNoCell)
+        : QObject(grid),
+          grid_(grid),
+          policy_(grid->focusPolicy()),
+          menuForNoCell_(std::move(menuForNoCell)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window gets the press before any control, and before the
+        // control under the pointer takes the focus.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType() &&
+            watched == grid_->window()->windowHandle()) {
+            const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            grid_->setFocusPolicy(left ? policy_ : Qt::FocusPolicy(policy_ & ~Qt::ClickFocus));
+        } else if (event->type() == QEvent::ContextMenu &&
+                   static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse &&
+                   (watched == grid_ || watched == grid_->viewport())) {
+            menuForNoCell_();
+        }
+        return false;
+    }
+
+private:
+    TStringAlignGrid* grid_;
+    Qt::FocusPolicy policy_;
+    std::function<void()> menuForNoCell_;
 };
 
 bool isBodyCell(int col, int row) {
@@ -123,6 +161,14 @@ ScheduleWindow* TfrmMain::openSchedule(int col, int row) {
     const std::optional<tellarby::ScheduleTerms> terms =
         scheduleTermsAt(*this, FCalcMode, col, row, FSettings);
     if (!terms) return nullptr;
+    // One window per cell: the open one comes to the front.
+    for (ScheduleWindow* open : findChildren<ScheduleWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible() && open->cellTerms() == *terms) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
     tellarby::PaymentSchedule schedule;
     try {
         schedule = tellarby::computeSchedule(*terms);
@@ -137,8 +183,12 @@ ScheduleWindow* TfrmMain::openSchedule(int col, int row) {
 }
 
 void TfrmMain::createScheduleCommands() {
-    mnuPopSchedule = new QAction(tr("Payment Schedule…"), mnuPop);
+    mnuPopSchedule = new QAction(tr("Payment &Schedule…"), mnuPop);
     mnuPopSchedule->setObjectName(QStringLiteral("mnuPopSchedule"));
+    // Shown beside the item; while the menu is open it chooses the item.
+    mnuPopSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuPopSchedule->setShortcutContext(Qt::WidgetShortcut);
+    mnuPopSchedule->setShortcutVisibleInContextMenu(true);
     mnuPop->insertAction(N1, mnuPopSchedule);
     connect(mnuPop, &QMenu::aboutToShow, this, [this] {
         // Taken now: the menu hides before its item reports the choice.
@@ -165,6 +215,10 @@ void TfrmMain::createScheduleCommands() {
 
 void TfrmMain::wireScheduleToGrid(TStringAlignGrid* grid) {
     auto* before = new TextsBeforeDoubleClick(grid);
+    new GridPointer(grid, [this] {
+        FMenuCol = -1;
+        FMenuRow = -1;
+    });
     connect(grid, &TStringAlignGrid::cellDoubleClicked, this,
             tellarby::edge([this, before](int col, int row) {
                 if (before->unchanged(col, row)) openSchedule(col, row);

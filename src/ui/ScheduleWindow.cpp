@@ -3,7 +3,10 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -59,10 +62,18 @@ public:
         return {};
     }
     QString heading(int section) const {
-        static const char* const months[] = {"Month", "Payment", "Interest", "Principal",
-                                             "Balance"};
-        static const char* const years[] = {"Year", "Paid", "Interest", "Principal", "Balance"};
-        return QString::fromLatin1(byYear_ ? years[section] : months[section]);
+        static const char* const months[] = {QT_TRANSLATE_NOOP("ScheduleWindow", "Month"),
+                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Payment"),
+                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Interest"),
+                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Principal"),
+                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Balance")};
+        static const char* const years[] = {QT_TRANSLATE_NOOP("ScheduleWindow", "Year"),
+                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Paid"),
+                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Interest"),
+                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Principal"),
+                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Balance")};
+        return QCoreApplication::translate("ScheduleWindow",
+                                           byYear_ ? years[section] : months[section]);
     }
 
 private:
@@ -74,19 +85,31 @@ namespace {
 
 // The picture, repainted from the window's current schedule.
 class ScheduleChartView : public QWidget {
+    static constexpr int kMargin = 6;
+
 public:
     ScheduleChartView(const PaymentSchedule& schedule, const tellarby::MoneyFormat& money,
                       QWidget* parent)
         : QWidget(parent), schedule_(schedule), money_(money) {
-        setMinimumSize(320, 200);
         setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
+
+    // Every label whole, in the widget's font.
+    QSize minimumSizeHint() const override {
+        const QSizeF least = scheduleChartMinimumSize(QFontMetricsF(font()), schedule_, money_);
+        return QSizeF(least.width() + 2 * kMargin, least.height() + 2 * kMargin)
+            .toSize()
+            .expandedTo(QSize(1, 1));
+    }
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(QSize(320, 200)); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        paintScheduleChart(painter, QRectF(rect()).adjusted(6, 6, -6, -6), schedule_, money_);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        paintScheduleChart(painter, QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                           schedule_, money_, palette());
     }
 
 private:
@@ -95,8 +118,8 @@ private:
 };
 
 QString years(int count) {
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+    return count == 1 ? ScheduleWindow::tr("1 year")
+                      : ScheduleWindow::tr("%1 years").arg(QString::number(count));
 }
 
 }  // namespace
@@ -105,16 +128,24 @@ ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
                                const tellarby::RegionalSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window),
       schedule_(schedule),
+      cellTerms_(schedule.terms),
       settings_(settings),
       money_(settings),
       model_(new ScheduleTableModel(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("ScheduleWindow"));
     const tellarby::ScheduleTerms& t = schedule_.terms;
-    setWindowTitle(QStringLiteral("Payment Schedule: %1 at %2% for %3")
+    setWindowTitle(tr("Payment Schedule: %1 at %2% for %3")
                        .arg(QString::fromStdString(money_.text(t.loan)),
                             QString::fromStdString(money_.rate(t.rateMilli)), years(t.years)));
     createUi();
+    // Escape and Enter are the window's whichever control has the focus
+    // (an entry field would otherwise take both for itself).
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    saveFileDialog_ = [](QWidget* parent, const QString& caption, const QString& name,
+                         const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, caption, name, filter);
+    };
     showSchedule();
 }
 
@@ -127,12 +158,12 @@ void ScheduleWindow::createUi() {
 
     auto* form = new QFormLayout;
     top->addLayout(form);
-    for (const char* label : {"Loan", "Rate", "Term", "Payment", "Number of payments", "Total paid",
-                              "Total interest"}) {
-        auto* caption = new QLabel(QString::fromLatin1(label) + QLatin1Char(':'), this);
+    for (const QString& label :
+         {tr("Loan:"), tr("Rate:"), tr("Term:"), tr("Payment:"), tr("Number of payments:"),
+          tr("Total paid:"), tr("Total interest:")}) {
+        auto* caption = new QLabel(label, this);
         auto* value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setAccessibleName(QString::fromLatin1(label));
         form->addRow(caption, value);
         summaryLabels_.emplace_back(caption, value);
     }
@@ -140,36 +171,37 @@ void ScheduleWindow::createUi() {
     edtExtra->setObjectName(QStringLiteral("edtExtra"));
     edtExtra->SetDecimals(2);
     edtExtra->SetValue(static_cast<double>(schedule_.terms.extra) / 100);
-    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
+    edtExtra->setAccessibleName(tr("Extra each month"));
     edtExtra->setAccessibleDescription(
-        QStringLiteral("Extra principal paid with every payment; the schedule is recomputed "
-                       "when you leave the field"));
-    auto* extraLabel = new QLabel(QStringLiteral("&Extra each month:"), this);
+        tr("Extra principal paid with every payment; the schedule is recomputed "
+           "when you press Enter or leave the field"));
+    auto* extraLabel = new QLabel(tr("&Extra each month:"), this);
     extraLabel->setBuddy(edtExtra);
     form->addRow(extraLabel, edtExtra);
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
-    lblSaved->setAccessibleName(QStringLiteral("Saved by the extra payment"));
-    lblSaved->setWordWrap(true);
+    // No name of its own: a screen reader reads what the line shows. One
+    // figure with its caption a line: never wrapped between the two, and
+    // the layout keeps room for every line.
     form->addRow(lblSaved);
 
     pbxChart = new ScheduleChartView(schedule_, money_, this);
     pbxChart->setObjectName(QStringLiteral("pbxChart"));
-    pbxChart->setAccessibleName(QStringLiteral("Balance and yearly payments"));
+    pbxChart->setAccessibleName(tr("Balance and yearly payments"));
     pbxChart->setAccessibleDescription(
-        QStringLiteral("The balance at each year's end, and each year's payments split into "
-                       "principal and interest"));
+        tr("The balance at each year's end, and each year's payments split into "
+           "principal and interest"));
     top->addWidget(pbxChart, 1);
 
-    chkByYear = new QCheckBox(QStringLiteral("By &year"), this);
+    chkByYear = new QCheckBox(tr("By &year"), this);
     chkByYear->setObjectName(QStringLiteral("chkByYear"));
-    chkByYear->setAccessibleName(QStringLiteral("Show the schedule by year"));
+    chkByYear->setAccessibleName(tr("Show the schedule by year"));
     root->addWidget(chkByYear);
 
     grdSchedule = new QTableView(this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setModel(model_);
-    grdSchedule->setAccessibleName(QStringLiteral("Payment schedule"));
+    grdSchedule->setAccessibleName(tr("Payment schedule"));
     grdSchedule->verticalHeader()->hide();
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 6);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -188,12 +220,11 @@ void ScheduleWindow::createUi() {
         buttons->addWidget(b);
         return b;
     };
-    btnCopy = button("btnCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"));
-    btnSave = button("btnSave", QStringLiteral("&Save as CSV…"), QStringLiteral("Save as CSV"));
-    btnPreview =
-        button("btnPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Print Preview"));
+    btnCopy = button("btnCopy", tr("&Copy"), tr("Copy"));
+    btnSave = button("btnSave", tr("&Save as CSV…"), tr("Save as CSV"));
+    btnPreview = button("btnPreview", tr("Print Pre&view"), tr("Print Preview"));
     buttons->addStretch(1);
-    btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Close"));
+    btnClose = button("btnClose", tr("Close"), tr("Close"));
 
     connect(btnCopy, &QPushButton::clicked, this, tellarby::edge([this] { btnCopyClick(); }));
     connect(btnSave, &QPushButton::clicked, this, tellarby::edge([this] { btnSaveClick(); }));
@@ -231,11 +262,15 @@ void ScheduleWindow::showSchedule() {
                               QString::number(schedule_.paymentCount()),
                               QString::fromStdString(money_.text(schedule_.totalPaid)),
                               QString::fromStdString(money_.text(schedule_.totalInterest))};
-    for (std::size_t i = 0; i < summaryLabels_.size(); ++i)
-        summaryLabels_[i].second->setText(values[i]);
+    for (std::size_t i = 0; i < summaryLabels_.size(); ++i) {
+        const auto& [caption, value] = summaryLabels_[i];
+        value->setText(values[i]);
+        // Read with its caption: a figure alone means nothing when heard.
+        value->setAccessibleName(caption->text() + QLatin1Char(' ') + values[i]);
+    }
     if (schedule_.saved) {
-        lblSaved->setText(QStringLiteral("Months saved: %1    Interest saved: %2")
-                              .arg(schedule_.saved->months)
+        lblSaved->setText(tr("Months saved: %1").arg(schedule_.saved->months) + QLatin1Char('\n') +
+                          tr("Interest saved: %1")
                               .arg(QString::fromStdString(money_.text(schedule_.saved->interest))));
     } else {
         lblSaved->clear();
@@ -243,6 +278,7 @@ void ScheduleWindow::showSchedule() {
     model_->setRows(
         byYear() ? tellarby::yearTexts(schedule_, money_) : tellarby::monthTexts(schedule_, money_),
         byYear());
+    pbxChart->updateGeometry();  // the axis labels follow the figures
     pbxChart->update();
 }
 
@@ -253,8 +289,10 @@ void ScheduleWindow::edtExtraExit() {
         if (terms.extra == schedule_.terms.extra) return;
         schedule_ = tellarby::computeSchedule(terms);
     } catch (const tellarby::ScheduleError& e) {
-        // The schedule shown stays; the field says what it holds.
-        lblSaved->setText(QString::fromStdString(e.message()));
+        // Everything shown belongs to one figure: the field goes back to
+        // the schedule's.
+        edtExtra->SetValue(static_cast<double>(schedule_.terms.extra) / 100);
+        tellarby::messageService().information(QString::fromStdString(e.message()));
         return;
     }
     showSchedule();
@@ -288,22 +326,41 @@ bool ScheduleWindow::saveCsvTo(const QString& fileName) {
         return true;
     }
     tellarby::messageService().information(
-        QStringLiteral("The schedule could not be saved to %1: %2")
-            .arg(fileName, file.errorString()));
+        tr("The schedule could not be saved to %1: %2").arg(fileName, file.errorString()));
     return false;
 }
 
 void ScheduleWindow::btnSaveClick() {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                     byYear() ? QStringLiteral("payment-schedule-by-year.csv")
-                                              : QStringLiteral("payment-schedule.csv"),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (!fileName.isEmpty()) saveCsvTo(fileName);
+    QString fileName = saveFileDialog_(this, tr("Save as CSV"),
+                                       byYear() ? QStringLiteral("payment-schedule-by-year.csv")
+                                                : QStringLiteral("payment-schedule.csv"),
+                                       tr("CSV files (*.csv);;All files (*)"));
+    if (fileName.isEmpty()) return;
+    // Not every system's dialog adds the extension of the chosen filter.
+    if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
+    saveCsvTo(fileName);
 }
 
 void ScheduleWindow::btnPreviewClick() {
     previewSchedule(schedule_, settings_, byYear());
+}
+
+bool ScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (key->key() == Qt::Key_Escape) {
+                close();
+                return true;
+            }
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                watched == edtExtra) {
+                tellarby::atEdge([this] { edtExtraExit(); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScheduleWindow::keyPressEvent(QKeyEvent* event) {

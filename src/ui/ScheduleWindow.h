@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "calc/PaymentSchedule.h"
@@ -28,6 +29,9 @@ public:
     ~ScheduleWindow() override;
 
     const tellarby::PaymentSchedule& schedule() const { return schedule_; }
+    // The terms of the cell the window was opened for, whatever the user
+    // changed since.
+    const tellarby::ScheduleTerms& cellTerms() const { return cellTerms_; }
     bool byYear() const;
 
     // The table as shown (headings and rows), cells separated by tabs,
@@ -38,6 +42,12 @@ public:
 
     // Label and value of each line of the summary, in order.
     std::vector<std::pair<QString, QString>> summary() const;
+
+    // Asks for the name to save under (parent, caption, proposed name,
+    // filter); an empty name cancels. The system's dialog unless replaced.
+    using SaveFileDialog =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    void setSaveFileDialog(SaveFileDialog dialog) { saveFileDialog_ = std::move(dialog); }
 
     QLabel* lblSaved;
     TFnpNumericEdit* edtExtra;
@@ -57,6 +67,7 @@ public:
     void edtExtraExit();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -64,8 +75,10 @@ private:
     void showSchedule();
 
     tellarby::PaymentSchedule schedule_;
+    tellarby::ScheduleTerms cellTerms_;
     tellarby::RegionalSettings settings_;
     tellarby::MoneyFormat money_;
     std::vector<std::pair<QLabel*, QLabel*>> summaryLabels_;
     ScheduleTableModel* model_;
+    SaveFileDialog saveFileDialog_;
 };

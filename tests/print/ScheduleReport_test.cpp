@@ -101,7 +101,8 @@ TEST_F(ScheduleReport, ByYearFitsOnePageWithTheYearHeadings) {
     EXPECT_TRUE(holdsLine(pages[0], {"30", QString::fromStdString(money.text(last.paid)),
                                      QString::fromStdString(money.text(last.interest)),
                                      QString::fromStdString(money.text(last.principal)), "$0.00"}));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1 of 1")));
+    // One page needs no page number.
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Page 1")));
 }
 
 TEST_F(ScheduleReport, AFileThatCannotBeWrittenRaises) {

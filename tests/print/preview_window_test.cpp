@@ -7,14 +7,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <typeinfo>
 
 #include "calc/Exceptions.h"
 #include "platform/Application.h"
 #include "platform/ExplorerButton.h"
+#include "platform/MessageRecorder.h"
 #include "print/ComputedTableSource.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
+#include "print/ScheduleReport.h"
 #include "report/QRPreview.h"
 #include "report/QuickReport.h"
 
@@ -363,6 +366,169 @@ TEST_F(PreviewWindow, AtItsMinimumSizeNoToolbarButtonIsCoveredOrCutOff) {
     }
     EXPECT_EQ(window.bbClose->x(), window.frameGeometry().width() - 76);
     EXPECT_GT(window.QRPreview1->height(), 100);
+}
+
+// The payment schedule's pages (a 30-year loan month by month) in the
+// same window, told they are the schedule's.
+class SchedulePreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TQRPageSetup setup;
+        setup.pageSize = QPageSize(QPageSize::A4);
+        setup.resolution = 300;
+        createQRPrinter()->overridePageSetup(setup);
+        report.Rep->Prepare();
+        pages = QRPrinter->PageCount();
+        ASSERT_GT(pages, 3);
+        window.setForSchedule(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override {
+        window.hide();
+        QRPrinter->clearPages();
+        QRPrinter->overridePageSetup(std::nullopt);
+        tellarby::Application::instance()->setOnException({});
+    }
+    // One notch of the wheel over the page, away from the reader (< 0) or
+    // towards them.
+    void wheel(int notches) {
+        QWidget* viewport = window.QRPreview1->viewport();
+        const QPointF at = QPointF(viewport->rect().center());
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    int page() const { return window.QRPreview1->PageNumber(); }
+
+    const tellarby::PaymentSchedule schedule =
+        tellarby::computeSchedule({10000000, 78670, 8750, 30, 0});
+    TQRScheduleReport report{schedule, tellarby::RegionalSettings::unitedStates(), false};
+    TFmPreview window;
+    int pages = 0;
+    MessageRecorder messages;
+};
+
+TEST_F(SchedulePreview, ShowsThePageButtonsAndCountWithoutCoveringAnyButton) {
+    EXPECT_TRUE(window.bbPrev->isVisible());
+    EXPECT_TRUE(window.bbNext->isVisible());
+    EXPECT_TRUE(window.Label1->isVisible());
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Page 1 of %1").arg(pages));
+    window.bbNext->click();
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Page 2 of %1").arg(pages));
+
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1, 1);
+    QTest::qWait(0);
+    window.FormActivate();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1, 1);
+    QTest::qWait(0);
+    const QList<QWidget*> controls = {window.bbZoomOut, window.bbZoomW, window.bbZoomIn,
+                                      window.bbPrev,    window.bbNext,  window.Label1,
+                                      window.bbPrint,   window.bbClose};
+    for (int i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->objectName().toStdString());
+        EXPECT_TRUE(window.Panel1->rect().contains(controls[i]->geometry()));
+        // The page controls, placed for the schedule only, fit their texts.
+        if (i >= 3 && i <= 5) {
+            EXPECT_GE(controls[i]->width(), controls[i]->sizeHint().width());
+        }
+        for (int j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+        }
+    }
+
+    // The chart's preview afterwards looks as it always did.
+    window.setForSchedule(false);
+    EXPECT_FALSE(window.bbPrev->isVisible());
+    EXPECT_FALSE(window.bbNext->isVisible());
+    EXPECT_FALSE(window.Label1->isVisible());
+    EXPECT_EQ(window.minimumSize(), QSize(440, 240));
+}
+
+TEST_F(SchedulePreview, TheWheelTurnsThePageAtEitherEndOfIt) {
+    // The whole page in view: each notch turns a page.
+    window.bbZoomOutClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.QRPreview1->VertScrollBar()->maximum(), 0);
+    wheel(-1);
+    EXPECT_EQ(page(), 2);
+    wheel(-1);
+    EXPECT_EQ(page(), 3);
+    wheel(1);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Page 2 of %1").arg(pages));
+    wheel(1);
+    wheel(1);  // nothing before the first page
+    EXPECT_EQ(page(), 1);
+
+    // At full size the wheel scrolls the page first, then turns it.
+    window.bbZoomInClick();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = window.QRPreview1->VertScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    wheel(-1);
+    EXPECT_EQ(page(), 1);
+    EXPECT_GT(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    wheel(-1);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(bar->value(), 0);
+    wheel(1);
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());  // back at the foot of the page before
+
+    // The last page is the end.
+    QTest::keyClick(&window, Qt::Key_End);
+    bar->setValue(bar->maximum());
+    wheel(-1);
+    EXPECT_EQ(page(), pages);
+}
+
+TEST_F(SchedulePreview, EscapeClosesIt) {
+    window.bbNextClick();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(page(), 1);  // closed as the Close button closes
+}
+
+TEST_F(SchedulePreview, PrintingWithoutAPrinterSaysSoAndKeepsTheWindowOpen) {
+    bool handled = false;
+    tellarby::Application::instance()->setOnException(
+        [&](QObject*, const std::exception&) { handled = true; });
+    messages.onMessage = [](const QString&) {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr)
+            << "the cursor is restored before the message";
+    };
+    QTest::mouseClick(window.bbPrint, Qt::LeftButton);
+    EXPECT_EQ(messages.messages,
+              QStringList{"The schedule cannot be printed: no printer is installed."});
+    EXPECT_FALSE(handled) << "the chart's generic message is not the schedule's";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QRPrinter->PageCount(), pages);
+}
+
+// The schedule's preview tells the window whose pages it shows, and only
+// while it shows them.
+TEST_F(SchedulePreview, PreviewScheduleTellsTheWindowWhilePreviewing) {
+    window.hide();
+    window.setForSchedule(false);
+    TFmPreview* const before = FmPreview;
+    FmPreview = &window;
+    bool duringSchedule = false, controlsShown = false;
+    QRPrinter->setPreviewHook([&] {
+        duringSchedule = window.forSchedule();
+        controlsShown = !window.bbNext->isHidden() && !window.Label1->isHidden();
+    });
+    previewSchedule(schedule, tellarby::RegionalSettings::unitedStates(), false);
+    QRPrinter->setPreviewHook({});
+    FmPreview = before;
+    EXPECT_TRUE(duringSchedule);
+    EXPECT_TRUE(controlsShown);
+    EXPECT_FALSE(window.forSchedule());
+    EXPECT_TRUE(window.bbNext->isHidden());
 }
 
 }  // namespace

@@ -375,10 +375,11 @@ TEST_F(MainWindowTest, TheMenuHoldsItsFourItemsAndThePaymentSchedule) {
     QStringList texts;
     for (QAction* action : frmMain->mnuPop->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        EXPECT_TRUE(action->shortcut().isEmpty());
+        // Only the schedule's item has a shortcut.
+        EXPECT_EQ(action->shortcut().isEmpty(), action != frmMain->mnuPopSchedule);
     }
     EXPECT_EQ(texts,
-              QStringList({"&Print Preview", "&About...", "Payment Schedule…", "-", "E&xit"}));
+              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
     leave(frmMain->edtLoan);
     EXPECT_TRUE(frmMain->mnuPopPrint->isEnabled());
 }

@@ -1,6 +1,7 @@
 // The payment schedule window, opened from the table's cells.
 #include "ui/ScheduleWindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 
 #include "ScheduleCommand.h"
 #include "platform/ExplorerButton.h"
+#include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
 
@@ -41,8 +43,27 @@ std::string fileText(const QString& path) {
     return file.readAll().toStdString();
 }
 
+// The savings line's text: each figure with its caption on a line of its own.
+QString savingsLine(const tellarby::PaymentSchedule& s, const tellarby::MoneyFormat& money) {
+    return QStringLiteral("Months saved: %1\nInterest saved: %2")
+        .arg(s.saved->months)
+        .arg(QString::fromStdString(money.text(s.saved->interest)));
+}
+
 class ScheduleWindowTest : public MainWindowTest {
 protected:
+    // A window for the centre cell of the table of the first figures,
+    // shown and active with the focus in its field.
+    ScheduleWindow* openCentre() {
+        computeTable();
+        ScheduleWindow* window = frmMain->openSchedule(4, 6);
+        if (!window) return nullptr;
+        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window->windowHandle())) return nullptr;
+        window->edtExtra->setFocus();
+        return window;
+    }
     void computeTable(int mode = 0) {
         if (mode != 0) chooseMode(mode);
         leave(frmMain->edtLoan);
@@ -61,6 +82,16 @@ protected:
         TStringAlignGrid* grid = frmMain->grdPayment;
         QTest::mouseDClick(frmMain->windowHandle(), Qt::LeftButton, {},
                            grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
+    // A right click through the window, as the window system delivers it:
+    // the press, the menu it opens and the release.
+    static void rightClick(int col, int row) {
+        TStringAlignGrid* grid = frmMain->grdPayment;
+        QTest::mouseClick(frmMain->windowHandle(), Qt::RightButton, {},
+                          grid->viewport()->mapTo(frmMain, inViewport(col, row)));
+    }
+    static tellarby::MoneyFormat money() {
+        return tellarby::MoneyFormat(frmMain->regionalSettings());
     }
     // Opens the grid's menu, from the mouse on a cell or (col < 0) from the
     // keyboard, and leaves it open.
@@ -201,11 +232,14 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
     ASSERT_EQ(openWindows().size(), 1);
     EXPECT_EQ(openWindows()[0]->schedule().terms.rateMilli, 8750);
 
-    // From the menu (here not from a cell): the centre cell too; several windows may be open.
+    // From the menu (here not from a cell): the centre cell too, whose
+    // window is raised; another cell's window may be open beside it.
     frmMain->mnuPop->popup({0, 0});
     EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
     frmMain->mnuPopSchedule->trigger();
     frmMain->mnuPop->close();
+    EXPECT_EQ(openWindows().size(), 1);
+    ASSERT_NE(frmMain->openSchedule(3, 6), nullptr);
     EXPECT_EQ(openWindows().size(), 2);
     const QStringList items = [] {
         QStringList texts;
@@ -214,7 +248,67 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
         return texts;
     }();
     EXPECT_EQ(items,
-              QStringList({"&Print Preview", "&About...", "Payment Schedule…", "-", "E&xit"}));
+              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
+    EXPECT_EQ(frmMain->mnuPopSchedule->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isShortcutVisibleInContextMenu());
+}
+
+TEST_F(ScheduleWindowTest, ARightClickOffersNoScheduleOutsideABodyCellAndCalculatesNothing) {
+    // The placeholder grid, the focus in a field: the click neither
+    // calculates the table nor offers a schedule.
+    ASSERT_EQ(focused(), frmMain->edtLoan);
+    const tellarby::GridTexts placeholders = gridTexts();
+    rightClick(4, 6);
+    ASSERT_TRUE(frmMain->mnuPop->isVisible());
+    EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    EXPECT_EQ(gridTexts().cells, placeholders.cells);
+    EXPECT_EQ(focused(), frmMain->edtLoan);
+
+    computeTable();
+    for (auto [col, row] : {std::pair{0, 4}, std::pair{2, 0}, std::pair{0, 0}}) {
+        rightClick(col, row);
+        ASSERT_TRUE(frmMain->mnuPop->isVisible());
+        EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled()) << col << ',' << row;
+        frmMain->mnuPop->close();
+    }
+    rightClick(1, 1);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    frmMain->mnuPopSchedule->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->schedule().terms, kTopLeft);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, CtrlDOrADoubleClickOnACellWhoseWindowIsOpenRaisesThatWindow) {
+    computeTable();
+    frmMain->edtInterest->setFocus();
+    QTest::keyClick(frmMain->edtInterest, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(openWindows().size(), 1);
+    ScheduleWindow* centre = openWindows()[0];
+    // A changed extra is still the same cell's window.
+    centre->edtExtra->SetValue(100);
+    centre->edtExtraExit();
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    QTest::keyClick(frmMain, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(openWindows().size(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(centre->windowHandle()));
+
+    frmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    doubleClick(1, 1);
+    doubleClick(1, 1);
+    ASSERT_EQ(openWindows().size(), 2);
+    doubleClick(4, 6);
+    EXPECT_EQ(openWindows().size(), 2);
+    EXPECT_EQ(frmMain->openSchedule(4, 6), centre);
+    // A closed window is not raised again.
+    centre->close();
+    ScheduleWindow* again = frmMain->openSchedule(4, 6);
+    EXPECT_NE(again, centre);
+    EXPECT_TRUE(again->isVisible());
 }
 
 TEST_F(ScheduleWindowTest, DoubleClickOnABodyCellOpensThatCellsSchedule) {
@@ -320,17 +414,140 @@ TEST_F(ScheduleWindowTest, ExtraEachMonthRecomputesOnExitWithWhatItSaves) {
     EXPECT_EQ(window->schedule().paymentCount(), expected.paymentCount());
     EXPECT_EQ(window->summary()[4].second, QString::number(expected.paymentCount()));
     const tellarby::MoneyFormat money(frmMain->regionalSettings());
-    EXPECT_EQ(window->lblSaved->text(),
-              QStringLiteral("Months saved: %1    Interest saved: %2")
-                  .arg(expected.saved->months)
-                  .arg(QString::fromStdString(money.text(expected.saved->interest))));
+    EXPECT_EQ(window->lblSaved->text(), savingsLine(expected, money));
     EXPECT_EQ(window->grdSchedule->model()->rowCount(), expected.paymentCount());
+}
 
-    // A negative extra is refused and the schedule stays.
+TEST_F(ScheduleWindowTest, ReturnAndKeypadEnterApplyTheFieldAndKeepTheFocusThere) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        ScheduleWindow* window = openCentre();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClicks(window->edtExtra, "150");
+        QTest::keyClick(window->edtExtra, key, modifiers);
+        EXPECT_EQ(window->schedule().terms.extra, 15000) << key;
+        EXPECT_EQ(focused(), window->edtExtra) << key;
+        EXPECT_EQ(window->grdSchedule->model()->rowCount(), window->schedule().paymentCount());
+        window->close();
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// Whatever the window shows belongs to the figure in its field: a refused
+// figure goes back to the last accepted one, with the reason.
+TEST_F(ScheduleWindowTest, ARefusedExtraGoesBackToTheLastAcceptedFigureEverywhere) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->edtExtra, "1000");
+    QTest::keyClick(window->edtExtra, Qt::Key_Tab);
+    ASSERT_EQ(window->schedule().terms.extra, 100000);
+
+    window->edtExtra->setFocus();
     window->edtExtra->SetValue(-5);
-    window->edtExtraExit();
-    EXPECT_EQ(window->lblSaved->text(), "The extra payment must not be negative.");
-    EXPECT_EQ(window->schedule().terms.extra, 20000);
+    QTest::keyClick(window->edtExtra, Qt::Key_Tab);
+    EXPECT_EQ(messages.messages, QStringList{"The extra payment must not be negative."});
+    EXPECT_DOUBLE_EQ(window->edtExtra->Value(), 1000);
+
+    const tellarby::PaymentSchedule expected =
+        tellarby::computeSchedule({10000000, 78670, 8750, 30, 100000});
+    const tellarby::MoneyFormat money(frmMain->regionalSettings());
+    EXPECT_EQ(window->schedule().terms.extra, 100000);
+    EXPECT_EQ(window->summary()[5].second, QString::fromStdString(money.text(expected.totalPaid)));
+    EXPECT_EQ(window->lblSaved->text(), savingsLine(expected, money));
+    ASSERT_EQ(window->grdSchedule->model()->rowCount(), expected.paymentCount());
+    const QStringList lines = window->tableText().split(u'\n');
+    const tellarby::ScheduleMonth& first = expected.months[0];
+    EXPECT_EQ(lines[1], QStringList({"1", QString::fromStdString(money.text(first.payment)),
+                                     QString::fromStdString(money.text(first.interest)),
+                                     QString::fromStdString(money.text(first.principal)),
+                                     QString::fromStdString(money.text(first.balance))})
+                            .join(u'\t'));
+}
+
+TEST_F(ScheduleWindowTest, EscapeClosesTheWindowFromEveryControlAndAppliesNothing) {
+    // Each control of the keyboard's order in turn, in a window of its own.
+    for (int i = 0; i < 7; ++i) {
+        QPointer<ScheduleWindow> window = openCentre();
+        ASSERT_FALSE(window.isNull());
+        // Typed (and applied when another control takes the focus):
+        // Escape neither applies nor clears anything.
+        QTest::keyClicks(window->edtExtra, "100");
+        const QList<QWidget*> order = {window->edtExtra, window->chkByYear, window->grdSchedule,
+                                       window->btnCopy,  window->btnSave,   window->btnPreview,
+                                       window->btnClose};
+        QWidget* control = order[i];
+        control->setFocus();
+        const std::string name = control->objectName().toStdString();
+        const QString text = window->edtExtra->text();
+        const tellarby::Cents extra = window->schedule().terms.extra;
+        QTest::keyClick(control, Qt::Key_Escape);
+        ASSERT_FALSE(window.isNull()) << name;  // deleted later
+        EXPECT_FALSE(window->isVisible()) << name;
+        EXPECT_EQ(window->edtExtra->text(), text) << name;
+        EXPECT_EQ(window->schedule().terms.extra, extra) << name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << name;
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(openWindows().isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, AScreenReaderReadsEachFigureWithItsCaptionAndTheSavingsAsShown) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->edtExtra, "200");
+    QTest::keyClick(window->edtExtra, Qt::Key_Return);
+    const tellarby::PaymentSchedule& s = window->schedule();
+    const tellarby::MoneyFormat money(frmMain->regionalSettings());
+    auto m = [&](tellarby::Cents c) { return QString::fromStdString(money.text(c)); };
+
+    QStringList read;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    for (const QString& expected :
+         {QStringLiteral("Loan: $100,000.00"), QStringLiteral("Rate: 8.750%"),
+          QStringLiteral("Term: 30 years"), QStringLiteral("Payment: $786.70"),
+          QStringLiteral("Number of payments: %1").arg(s.paymentCount()),
+          QStringLiteral("Total paid: ") + m(s.totalPaid),
+          QStringLiteral("Total interest: ") + m(s.totalInterest), savingsLine(s, money)})
+        EXPECT_TRUE(read.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(read.contains(QStringLiteral("Saved by the extra payment")));
+}
+
+// The name typed in the dialog, and the file the schedule goes to.
+struct CsvName {
+    const char* typed;
+    const char* saved;
+};
+
+TEST_F(ScheduleWindowTest, SaveAsCsvAddsTheExtensionOnlyToANameWithout) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const CsvName& c : {CsvName{"schedule", "schedule.csv"}, CsvName{"loan.csv", "loan.csv"},
+                             CsvName{"loan.txt", "loan.txt"}}) {
+        QString proposed;
+        window->setSaveFileDialog(
+            [&](QWidget* parent, const QString&, const QString& name, const QString&) {
+                EXPECT_EQ(parent, window);
+                proposed = name;
+                return dir.filePath(QString::fromLatin1(c.typed));
+            });
+        window->btnSave->click();
+        EXPECT_EQ(proposed, "payment-schedule.csv");
+        EXPECT_EQ(fileText(dir.filePath(QString::fromLatin1(c.saved))),
+                  tellarby::scheduleCsv(window->schedule(), false))
+            << c.typed;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    // Cancelled: nothing written.
+    window->setSaveFileDialog(
+        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    window->btnSave->click();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(ScheduleWindowTest, EscapeAndCloseCloseOnlyThatWindow) {
@@ -397,6 +614,70 @@ TEST_F(ScheduleWindowTest, ThePictureShowsBalanceInterestAndPrincipal) {
     // Early years pay mostly interest, the last ones mostly principal: both show.
     EXPECT_GT(interest, 100);
     EXPECT_GT(principal, 100);
+}
+
+// The picture on the palette's base in its text colour, so a dark theme
+// gets a dark picture with light labels and line.
+TEST_F(ScheduleWindowTest, ThePictureTakesThePalettesColours) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [base, text] :
+         {std::pair{QColor(Qt::white), QColor(Qt::black)},
+          std::pair{QColor(0x1e, 0x1e, 0x1e), QColor(0xe6, 0xe6, 0xe6)}}) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        window->pbxChart->setPalette(palette);
+        const QImage picture = window->pbxChart->grab().toImage();
+        int onBase = 0, inText = 0, white = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y) & 0xffffff;
+                onBase += p == (base.rgb() & 0xffffff);
+                inText += p == (text.rgb() & 0xffffff);
+                white += p == 0xffffff;
+            }
+        }
+        const int all = picture.width() * picture.height();
+        EXPECT_GT(onBase, all / 3) << base.name().toStdString();
+        EXPECT_GT(inText, 200) << text.name().toStdString();
+        if (base != Qt::white) {
+            EXPECT_LT(white, 20);
+        }
+    }
+}
+
+// The legend is laid out from the font: at the window's least size, with a
+// large font, every entry is whole and inside the picture.
+TEST_F(ScheduleWindowTest, AtItsLeastSizeThePictureShowsTheWholeLegendInAnyFont) {
+    computeTable();
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    for (int points : {8, 14, 24}) {
+        QFont font = window->font();
+        font.setPointSize(points);
+        window->setFont(font);
+        window->resize(1, 1);
+        QCoreApplication::processEvents();
+        const QSize chart = window->pbxChart->size();
+        EXPECT_GE(chart.width(), window->pbxChart->minimumSizeHint().width()) << points;
+        EXPECT_GE(chart.height(), window->pbxChart->minimumSizeHint().height()) << points;
+
+        const QFontMetricsF metrics(window->pbxChart->font());
+        const QRectF area = QRectF(QPointF(), QSizeF(chart)).adjusted(6, 6, -6, -6);
+        const std::vector<QRectF> legend = scheduleChartLegend(metrics, area);
+        ASSERT_EQ(legend.size(), 3u);
+        for (std::size_t i = 0; i < legend.size(); ++i) {
+            EXPECT_TRUE(area.contains(legend[i])) << points << " entry " << i;
+            EXPECT_GT(legend[i].width(), metrics.horizontalAdvance(QStringLiteral("Balance")));
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(legend[i].intersects(legend[j])) << points;
+        }
+        // The plot keeps some height below the legend.
+        const QSizeF least = scheduleChartMinimumSize(metrics, window->schedule(), money());
+        EXPECT_GT(least.height(), legend.back().bottom() - area.top() + 4 * metrics.height());
+    }
 }
 
 TEST_F(ScheduleWindowTest, PrintPreviewShowsTheScheduleOnSeveralPages) {

@@ -1,12 +1,15 @@
 // Writes pictures of the program's windows into the folder given as the
 // only argument: the main window at start-up and in each mode after a
-// computation, and with the disclaimer shown. Run by scripts/screenshots
-// under the offscreen platform, in the language the environment chooses.
+// computation, and with the disclaimer shown; the schedule window in the
+// palette of the system, in a dark palette and with a 14-point font, each
+// also at its minimum size, and its preview. Run by scripts/screenshots under the offscreen
+// platform, in the language the environment chooses.
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
@@ -15,6 +18,7 @@
 #include "print/Preview.h"
 #include "ui/Language.h"
 #include "ui/Main.h"
+#include "ui/ScheduleWindow.h"
 #include "ui/Startup.h"
 
 namespace {
@@ -28,6 +32,40 @@ bool save(QWidget* window, const QDir& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(file));
     return true;
+}
+
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor light(0xe6, 0xe6, 0xe6);
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, light);
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6e, 0xa8));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+// The centre cell's schedule with an extra payment, as it opens and at its
+// least size, after `dress` has changed its palette or font.
+bool saveSchedule(const QDir& folder, const QString& name,
+                  const std::function<void(ScheduleWindow&)>& dress) {
+    ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    if (!window) {
+        std::fprintf(stderr, "screenshots: no schedule for the centre cell\n");
+        return false;
+    }
+    window->edtExtra->SetValue(200);
+    window->edtExtraExit();
+    dress(*window);
+    bool ok = save(window, folder, name);
+    window->resize(1, 1);
+    ok = save(window, folder, name + QStringLiteral("-minimum")) && ok;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ok;
 }
 
 }  // namespace
@@ -74,6 +112,32 @@ int main(int argc, char** argv) {
         FmPreview->bbCloseClick();
     });
     frmMain->btnPrintClick();
+
+    frmMain->resize(frmMain->sizeHint());
+    QTest::mouseClick(frmMain->rgCalculate->button(0), Qt::LeftButton);
+    ok = saveSchedule(folder, QStringLiteral("schedule"), [](ScheduleWindow&) {}) && ok;
+    ok = saveSchedule(folder, QStringLiteral("schedule-dark"),
+                      [](ScheduleWindow& w) { w.setPalette(darkPalette()); }) &&
+         ok;
+    ok = saveSchedule(folder, QStringLiteral("schedule-14pt"),
+                      [](ScheduleWindow& w) {
+                          QFont font = w.font();
+                          font.setPointSize(14);
+                          w.setFont(font);
+                      }) &&
+         ok;
+    // The schedule's preview, with its page controls, as it opens and at its least size.
+    if (ScheduleWindow* window = frmMain->openSchedule(4, 6)) {
+        QTimer::singleShot(0, frmMain, [&] {
+            ok = save(FmPreview, folder, QStringLiteral("schedule-preview")) && ok;
+            FmPreview->setWindowState(Qt::WindowNoState);
+            FmPreview->resize(1, 1);
+            ok = save(FmPreview, folder, QStringLiteral("schedule-preview-minimum")) && ok;
+            FmPreview->bbCloseClick();
+        });
+        window->btnPreviewClick();
+        window->close();
+    }
     tellarby::destroyWindows();
     return ok ? 0 : 1;
 }
