@@ -13,6 +13,34 @@ namespace {
 // labels and the rules take the palette's text colour.
 const QColor kPrincipal(0x4a, 0x7e, 0xbb);
 const QColor kInterest(0xe8, 0x9a, 0x3c);
+const QColor kLump(0x2e, 0x8b, 0x57);
+
+bool hasLumps(const tellarby::PaymentSchedule& schedule) {
+    return std::any_of(schedule.months.begin(), schedule.months.end(),
+                       [](const tellarby::ScheduleMonth& m) { return m.lump > 0; });
+}
+
+// Where month k falls along the years' slots, in slots from the first:
+// its year's slot and its place within that year.
+double monthPosition(const tellarby::PaymentSchedule& schedule, int k) {
+    if (const auto& first = schedule.terms.firstPayment) {
+        const tellarby::YearMonth date = tellarby::monthDate(*first, k);
+        return date.year - schedule.years.front().year + (date.month - 0.5) / 12;
+    }
+    return (k - 1) / 12 + ((k - 1) % 12 + 0.5) / 12;
+}
+
+// A one-off payment's mark: a diamond of half-width `size` at `at`.
+void paintMark(QPainter& painter, QPointF at, qreal size, const QColor& edge) {
+    const QPointF points[] = {{at.x(), at.y() - size},
+                              {at.x() + size, at.y()},
+                              {at.x(), at.y() + size},
+                              {at.x() - size, at.y()}};
+    painter.setPen(QPen(edge, 0));
+    painter.setBrush(kLump);
+    painter.drawPolygon(points, 4);
+    painter.setBrush(Qt::NoBrush);
+}
 
 // Whole currency units, for axis labels only: "$100,000" from "$100,000.00".
 QString wholeUnits(const tellarby::MoneyFormat& money, tellarby::Cents cents, QChar decimal) {
@@ -39,15 +67,25 @@ QColor blend(const QColor& from, const QColor& to, qreal share) {
 }
 
 struct LegendEntry {
+    enum Kind { Line, Swatch, Mark };
     QColor colour;
     QString text;
-    bool isLine;
+    Kind kind;
 };
 
-std::vector<LegendEntry> legendEntries() {
-    return {{QColor(), QCoreApplication::translate("ScheduleChart", "Balance (left)"), true},
-            {kPrincipal, QCoreApplication::translate("ScheduleChart", "Principal (right)"), false},
-            {kInterest, QCoreApplication::translate("ScheduleChart", "Interest (right)"), false}};
+std::vector<LegendEntry> legendEntries(bool lumps) {
+    std::vector<LegendEntry> entries = {
+        {QColor(), QCoreApplication::translate("ScheduleChart", "Balance (left)"),
+         LegendEntry::Line},
+        {kPrincipal, QCoreApplication::translate("ScheduleChart", "Principal (right)"),
+         LegendEntry::Swatch},
+        {kInterest, QCoreApplication::translate("ScheduleChart", "Interest (right)"),
+         LegendEntry::Swatch}};
+    if (lumps) {
+        entries.push_back({kLump, QCoreApplication::translate("ScheduleChart", "One-off payment"),
+                           LegendEntry::Mark});
+    }
+    return entries;
 }
 
 // The swatch's side and the gaps, in lines of the font.
@@ -97,11 +135,12 @@ constexpr qreal kPlotWidth = 8, kPlotHeight = 4;
 
 }  // namespace
 
-std::vector<QRectF> scheduleChartLegend(const QFontMetricsF& metrics, const QRectF& area) {
+std::vector<QRectF> scheduleChartLegend(const QFontMetricsF& metrics, const QRectF& area,
+                                        bool lumps) {
     const qreal line = metrics.height();
     std::vector<QRectF> entries;
     qreal x = area.left(), y = area.top();
-    for (const LegendEntry& entry : legendEntries()) {
+    for (const LegendEntry& entry : legendEntries(lumps)) {
         const qreal width = entryWidth(metrics, entry.text);
         if (x > area.left() && x + width > area.right()) {
             x = area.left();
@@ -122,9 +161,10 @@ QSizeF scheduleChartMinimumSize(const QFontMetricsF& metrics,
     qreal width = widestLabel(metrics, money, decimal, s.balanceTop, s.balanceStep) +
                   widestLabel(metrics, money, decimal, s.barTop, s.barStep) +
                   line * (1 + kPlotWidth);
-    for (const LegendEntry& entry : legendEntries())
+    const bool lumps = hasLumps(schedule);
+    for (const LegendEntry& entry : legendEntries(lumps))
         width = std::max(width, entryWidth(metrics, entry.text));
-    const std::vector<QRectF> legend = scheduleChartLegend(metrics, QRectF(0, 0, width, 0));
+    const std::vector<QRectF> legend = scheduleChartLegend(metrics, QRectF(0, 0, width, 0), lumps);
     const qreal height = legend.back().bottom() + line * (0.75 + kPlotHeight + kBelowPlot);
     return {std::ceil(width), std::ceil(height)};
 }
@@ -156,7 +196,8 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     const double barTop = s.barTop, barStep = s.barStep;
 
     // Legend, then axis labels left (balance) and right (each year's payments).
-    const std::vector<QRectF> legend = scheduleChartLegend(metrics, area);
+    const bool lumps = hasLumps(schedule);
+    const std::vector<QRectF> legend = scheduleChartLegend(metrics, area, lumps);
     const qreal leftWidth = widestLabel(metrics, money, decimal, balanceTop, balanceStep);
     const qreal rightWidth = widestLabel(metrics, money, decimal, barTop, barStep);
     const qreal plotTop = legend.back().bottom() + line * 0.75;
@@ -164,14 +205,17 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
                       area.width() - leftWidth - rightWidth - line,
                       area.bottom() - line * kBelowPlot - plotTop);
 
-    const std::vector<LegendEntry> entries = legendEntries();
+    const std::vector<LegendEntry> entries = legendEntries(lumps);
+    const qreal markSize = line * 0.35;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QRectF& at = legend[i];
         const QRectF swatch(at.left(), at.top() + line * 0.1, line * kSwatch, line * kSwatch);
-        if (entries[i].isLine) {
+        if (entries[i].kind == LegendEntry::Line) {
             painter.setPen(QPen(text, std::max<qreal>(1, line / 8)));
             painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
                              QPointF(swatch.right(), swatch.center().y()));
+        } else if (entries[i].kind == LegendEntry::Mark) {
+            paintMark(painter, swatch.center(), markSize, base);
         } else {
             painter.fillRect(swatch, entries[i].colour);
         }
@@ -226,17 +270,29 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 
+    // Each month with a one-off payment, at its balance after the payment.
+    for (const tellarby::ScheduleMonth& m : schedule.months) {
+        if (m.lump > 0) {
+            paintMark(painter,
+                      QPointF(plot.left() + slot * monthPosition(schedule, m.month),
+                              yBalance(static_cast<double>(m.balance))),
+                      markSize, base);
+        }
+    }
+
     // Axes and year labels, as many as fit.
     painter.setPen(QPen(text, 0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomRight(), plot.topRight());
-    const qreal labelWidth = metrics.horizontalAdvance(QString::number(count)) + line;
+    // Loan years 1, 2, … or calendar years.
+    const int lastYear = years.empty() ? count : years.back().year;
+    const qreal labelWidth = metrics.horizontalAdvance(QString::number(lastYear)) + line;
     int every = 1;
     while (slot * every < labelWidth) every = every == 1 ? 5 : every * 2;
     for (int i = 0; i < static_cast<int>(years.size()); ++i) {
-        const int year = i + 1;
-        if (year != 1 && year % every != 0) continue;
+        const int year = years[i].year;
+        if (i != 0 && year % every != 0) continue;
         painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + line * 0.2, slot, line),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QString::number(year));
     }

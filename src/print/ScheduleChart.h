@@ -24,7 +24,9 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
 // The legend's entries (swatch and caption) laid out from the font's
 // metrics at the top of `area`: left to right, on as many lines as the
 // width takes. The least width shows every entry whole.
-std::vector<QRectF> scheduleChartLegend(const QFontMetricsF& metrics, const QRectF& area);
+// With `lumps`, an entry for the one-off payments' mark follows.
+std::vector<QRectF> scheduleChartLegend(const QFontMetricsF& metrics, const QRectF& area,
+                                        bool lumps = false);
 
 // The least size that shows every label whole.
 QSizeF scheduleChartMinimumSize(const QFontMetricsF& metrics,

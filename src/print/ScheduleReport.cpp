@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "print/Preview.h"
 #include "print/ScheduleChart.h"
+#include "print/ScheduleTexts.h"
 #include "report/QuickReport.h"
 
 namespace {
@@ -47,9 +48,39 @@ private:
     const tellarby::MoneyFormat& money_;
 };
 
-// Column right edges and widths, in design pixels across a 735-pixel line from 23.
+// Column right edges and widths, in design pixels across a 735-pixel line
+// from 23: the month or year, then the four figures.
 constexpr int kRight[5] = {103, 263, 423, 583, 743};
 constexpr int kWidth[5] = {75, 155, 155, 155, 155};
+
+struct Column {
+    int right, width;
+};
+
+// The five columns above; with a date after the month, or a one-off
+// amount at the end, the figures make room for them.
+std::vector<Column> columns(bool dates, bool lumps) {
+    std::vector<Column> result;
+    if (!dates && !lumps) {
+        for (int c = 0; c < 5; ++c) result.push_back({kRight[c], kWidth[c]});
+        return result;
+    }
+    constexpr int kMonth = 60, kDate = 100, kLump = 110;
+    const int figures = 4 + (lumps ? 1 : 0);
+    const int figure = (735 - kMonth - (dates ? kDate : 0) - (lumps ? kLump : 0)) / 4;
+    int right = 23 + kMonth;
+    result.push_back({right, kMonth - 5});
+    if (dates) {
+        right += kDate;
+        result.push_back({right, kDate - 5});
+    }
+    for (int c = 0; c < figures; ++c) {
+        const int width = c == 4 ? kLump : figure;
+        right += width;
+        result.push_back({right, width - 5});
+    }
+    return result;
+}
 
 QString years(int count) {
     return count == 1 ? TQRScheduleReport::tr("1 year")
@@ -62,8 +93,7 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
                                      const tellarby::RegionalSettings& settings, bool byYear)
     : schedule_(schedule),
       money_(settings),
-      rows_(byYear ? tellarby::yearTexts(schedule, money_)
-                   : tellarby::monthTexts(schedule, money_)) {
+      table_(tellarby::scheduleTable(schedule, money_, byYear)) {
     setObjectName(QStringLiteral("QRScheduleReport"));
     Rep = new TQuickReport(this, QStringLiteral("Rep"));
     Rep->ReportTitle = tr("Payment Schedule");
@@ -86,8 +116,11 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
         summary.emplace_back(tr("Months saved:"), QString::number(schedule.saved->months));
         summary.emplace_back(tr("Interest saved:"), text(schedule.saved->interest, money_));
     }
+    for (auto& line : tellarby::planSummary(schedule, money_)) summary.push_back(std::move(line));
 
-    Title = new TQRBand(this, QStringLiteral("Title"), rbTitle, 250);
+    // Room for the summary's lines when there are more than the picture's height.
+    Title = new TQRBand(this, QStringLiteral("Title"), rbTitle,
+                        std::max(250, 48 + 18 * static_cast<int>(summary.size()) + 4));
     label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, tr("Payment Schedule"),
           arial(22, true), taCenter);
     int top = 48;
@@ -99,20 +132,20 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     new ScheduleChartPrintable(Title, {330, 44, 428, 200}, schedule_, money_);
 
     PageHeader = new TQRBand(this, QStringLiteral("PageHeader"), rbPageHeader, 26);
-    const QString headings[2][5] = {
-        {tr("Month"), tr("Payment"), tr("Interest"), tr("Principal"), tr("Balance")},
-        {tr("Year"), tr("Paid"), tr("Interest"), tr("Principal"), tr("Balance")}};
-    for (int c = 0; c < 5; ++c) {
-        label(PageHeader, QStringLiteral("lblHeading%1").arg(c + 1),
-              {kRight[c] - kWidth[c], 4, kWidth[c], 16}, headings[byYear ? 1 : 0][c],
-              arial(12, true), taRightJustify);
+    const std::vector<Column> layout = columns(!byYear && schedule.terms.firstPayment.has_value(),
+                                               !byYear && !schedule.terms.lumps.empty());
+    for (std::size_t c = 0; c < layout.size(); ++c) {
+        const auto [right, width] = layout[c];
+        label(PageHeader, QStringLiteral("lblHeading%1").arg(c + 1), {right - width, 4, width, 16},
+              table_.headings.value(static_cast<qsizetype>(c)), arial(12, true), taRightJustify);
     }
     new TQRShape(PageHeader, QStringLiteral("shpRule"), {23, 21, 735, 2}, qrsHorLine);
 
     Detail = new TQRBand(this, QStringLiteral("Detail"), rbDetail, 17);
-    for (int c = 0; c < 5; ++c) {
-        cells_[c] = label(Detail, QStringLiteral("lblCell%1").arg(c + 1),
-                          {kRight[c] - kWidth[c], 1, kWidth[c], 15}, {}, arial(12), taRightJustify);
+    for (std::size_t c = 0; c < layout.size(); ++c) {
+        const auto [right, width] = layout[c];
+        cells_.push_back(label(Detail, QStringLiteral("lblCell%1").arg(c + 1),
+                               {right - width, 1, width, 15}, {}, arial(12), taRightJustify));
     }
 
     PageFooter = new TQRBand(this, QStringLiteral("PageFooter"), rbPageFooter, 32);
@@ -128,12 +161,14 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
 TQRScheduleReport::~TQRScheduleReport() = default;
 
 void TQRScheduleReport::RepNeedData(bool& MoreData) {
-    MoreData = next_ < rows_.size();
+    MoreData = next_ < table_.rows.size();
     if (!MoreData) {
         next_ = 0;  // the next preparation starts again
         return;
     }
-    for (int c = 0; c < 5; ++c) cells_[c]->setCaption(QString::fromStdString(rows_[next_][c]));
+    const QStringList& row = table_.rows[next_];
+    for (std::size_t c = 0; c < cells_.size(); ++c)
+        cells_[c]->setCaption(row.value(static_cast<qsizetype>(c)));
     ++next_;
 }
 

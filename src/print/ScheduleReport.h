@@ -1,15 +1,17 @@
 // The payment schedule as a banded report: a title with the summary and
 // the picture, the column headings at the top of every page, one line per
-// month (or year), and "Page k of N" at the foot. Prepared by the report
+// month (or year) with its date and one-off payment when the plan has
+// them, and "Page k of N" at the foot. Prepared by the report
 // engine, so the preview, the printer and PDF get the same pages.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <array>
+#include <vector>
 
 #include "calc/PaymentSchedule.h"
 #include "calc/RegionalSettings.h"
+#include "print/ScheduleTexts.h"
 
 class QIODevice;
 class TQRBand;
@@ -36,9 +38,9 @@ private:
 
     const tellarby::PaymentSchedule& schedule_;
     tellarby::MoneyFormat money_;
-    std::vector<tellarby::ScheduleRowTexts> rows_;
+    tellarby::ScheduleTable table_;
     std::size_t next_ = 0;
-    std::array<TQRLabel*, 5> cells_{};
+    std::vector<TQRLabel*> cells_;
 };
 
 // Prepares the report and shows it through the engine's preview hook.

@@ -96,6 +96,7 @@ public:
     bool hasSchedule(int col, int row);
     QAction* mnuPopSchedule = nullptr;  // "Payment Schedule…" in the right-click menu
     QAction* actSchedule = nullptr;     // Ctrl+D: the centre cell's schedule
+    QAction* mnuPopOpenPlan = nullptr;  // "Open Plan…", Ctrl+O: a saved plan's schedule
 
     // PaymentChartSource
     QString cellText(int column, int row) const override;

@@ -1,6 +1,6 @@
 // The main window's way to a cell's payment schedule: the right-click
 // menu's "Payment Schedule…", Ctrl+D for the centre cell, and a
-// double-click on a body cell.
+// double-click on a body cell; and to a saved plan's, "Open Plan…" (Ctrl+O).
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
@@ -20,6 +20,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringAlignGrid.h"
 #include "ui/Main.h"
+#include "ui/PlanFile.h"
 #include "ui/ScheduleWindow.h"
 
 namespace {
@@ -210,6 +211,16 @@ void TfrmMain::createScheduleCommands() {
     connect(actSchedule, &QAction::triggered, this, tellarby::edge([this] {
                 openSchedule(tellarby::kCentreColumn, tellarby::kCentreRow);
             }));
+
+    // In the menu and, like Ctrl+D, anywhere in the window.
+    mnuPopOpenPlan = new QAction(tr("&Open Plan…"), mnuPop);
+    mnuPopOpenPlan->setObjectName(QStringLiteral("mnuPopOpenPlan"));
+    mnuPopOpenPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuPopOpenPlan->setShortcutContext(Qt::WindowShortcut);
+    mnuPop->insertAction(N1, mnuPopOpenPlan);
+    addAction(mnuPopOpenPlan);
+    connect(mnuPopOpenPlan, &QAction::triggered, this,
+            tellarby::edge([this] { tellarby::choosePlanWindow(this, this, FSettings); }));
     wireScheduleToGrid(grdPayment);
 }
 

@@ -3,9 +3,10 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -24,61 +25,56 @@
 #include "platform/MessageService.h"
 #include "print/ScheduleChart.h"
 #include "print/ScheduleReport.h"
+#include "print/ScheduleTexts.h"
+#include "ui/FileDialogs.h"
+#include "ui/PlanInputs.h"
 
 using tellarby::Cents;
 using tellarby::PaymentSchedule;
 
 // The rows of the schedule as the window shows them: texts in the regional
-// money format, figures aligned to the right.
+// money format, figures aligned to the right, months with a one-off payment
+// in bold.
 class ScheduleTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(std::vector<tellarby::ScheduleRowTexts> rows, bool byYear) {
+    void setTable(tellarby::ScheduleTable table) {
         beginResetModel();
-        rows_ = std::move(rows);
-        byYear_ = byYear;
+        table_ = std::move(table);
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+        return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 5;
+        return parent.isValid() ? 0 : static_cast<int>(table_.headings.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
+        const auto row = static_cast<std::size_t>(index.row());
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return QString::fromStdString(rows_[index.row()][index.column()]);
+            return table_.rows[row].value(index.column());
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::FontRole && table_.marked[row]) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || section < 0 || section >= 5) return {};
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return heading(section);
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
-    QString heading(int section) const {
-        static const char* const months[] = {QT_TRANSLATE_NOOP("ScheduleWindow", "Month"),
-                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Payment"),
-                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Interest"),
-                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Principal"),
-                                             QT_TRANSLATE_NOOP("ScheduleWindow", "Balance")};
-        static const char* const years[] = {QT_TRANSLATE_NOOP("ScheduleWindow", "Year"),
-                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Paid"),
-                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Interest"),
-                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Principal"),
-                                            QT_TRANSLATE_NOOP("ScheduleWindow", "Balance")};
-        return QCoreApplication::translate("ScheduleWindow",
-                                           byYear_ ? years[section] : months[section]);
-    }
+    QString heading(int section) const { return table_.headings.value(section); }
 
 private:
-    std::vector<tellarby::ScheduleRowTexts> rows_;
-    bool byYear_ = false;
+    tellarby::ScheduleTable table_;
 };
 
 namespace {
@@ -144,7 +140,7 @@ ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     saveFileDialog_ = [](QWidget* parent, const QString& caption, const QString& name,
                          const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, caption, name, filter);
+        return tellarby::fileDialogs().saveFileName(parent, caption, name, filter);
     };
     showSchedule();
 }
@@ -157,6 +153,7 @@ void ScheduleWindow::createUi() {
     root->addLayout(top);
 
     auto* form = new QFormLayout;
+    summaryForm_ = form;
     top->addLayout(form);
     for (const QString& label :
          {tr("Loan:"), tr("Rate:"), tr("Term:"), tr("Payment:"), tr("Number of payments:"),
@@ -184,6 +181,11 @@ void ScheduleWindow::createUi() {
     // figure with its caption a line: never wrapped between the two, and
     // the layout keeps room for every line.
     form->addRow(lblSaved);
+
+    // The plan between the summary and the picture: side by side, the
+    // window stays low enough for a large font.
+    plnInputs = new PlanInputs(this);
+    top->addWidget(plnInputs);
 
     pbxChart = new ScheduleChartView(schedule_, money_, this);
     pbxChart->setObjectName(QStringLiteral("pbxChart"));
@@ -223,6 +225,8 @@ void ScheduleWindow::createUi() {
     btnCopy = button("btnCopy", tr("&Copy"), tr("Copy"));
     btnSave = button("btnSave", tr("&Save as CSV…"), tr("Save as CSV"));
     btnPreview = button("btnPreview", tr("Print Pre&view"), tr("Print Preview"));
+    btnSavePlan = button("btnSavePlan", tr("Save P&lan…"), tr("Save Plan"));
+    btnOpenPlan = button("btnOpenPlan", tr("&Open Plan…"), tr("Open Plan"));
     buttons->addStretch(1);
     btnClose = button("btnClose", tr("Close"), tr("Close"));
 
@@ -233,13 +237,18 @@ void ScheduleWindow::createUi() {
     connect(edtExtra, &TFnpNumericEdit::OnExit, this, tellarby::edge([this] { edtExtraExit(); }));
     connect(chkByYear, &QCheckBox::toggled, this, tellarby::edge([this] { showSchedule(); }));
 
-    setTabOrder(edtExtra, chkByYear);
+    connectPlan();
+
+    setTabOrder(edtExtra, plnInputs->cbxFirstMonth);
+    setTabOrder(plnInputs->btnGoal, chkByYear);
     setTabOrder(chkByYear, grdSchedule);
     setTabOrder(grdSchedule, btnCopy);
     setTabOrder(btnCopy, btnSave);
     setTabOrder(btnSave, btnPreview);
-    setTabOrder(btnPreview, btnClose);
-    resize(820, 640);
+    setTabOrder(btnPreview, btnSavePlan);
+    setTabOrder(btnSavePlan, btnOpenPlan);
+    setTabOrder(btnOpenPlan, btnClose);
+    resize(1080, 640);
 }
 
 bool ScheduleWindow::byYear() const {
@@ -248,8 +257,10 @@ bool ScheduleWindow::byYear() const {
 
 std::vector<std::pair<QString, QString>> ScheduleWindow::summary() const {
     std::vector<std::pair<QString, QString>> lines;
-    for (const auto& [caption, value] : summaryLabels_)
-        lines.emplace_back(caption->text().chopped(1), value->text());
+    for (const auto& labels : {summaryLabels_, planLabels_}) {
+        for (const auto& [caption, value] : labels)
+            lines.emplace_back(caption->text().chopped(1), value->text());
+    }
     return lines;
 }
 
@@ -275,9 +286,22 @@ void ScheduleWindow::showSchedule() {
     } else {
         lblSaved->clear();
     }
-    model_->setRows(
-        byYear() ? tellarby::yearTexts(schedule_, money_) : tellarby::monthTexts(schedule_, money_),
-        byYear());
+    // Removing a row deletes both its labels.
+    for (const auto& labels : planLabels_) summaryForm_->removeRow(labels.first);
+    planLabels_.clear();
+    for (const auto& [captionText, valueText] : tellarby::planSummary(schedule_, money_)) {
+        auto* caption = new QLabel(captionText, this);
+        auto* value = new QLabel(valueText, this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Read with its caption, as the summary's other figures are.
+        value->setAccessibleName(captionText + QLatin1Char(' ') + valueText);
+        summaryForm_->insertRow(static_cast<int>(summaryLabels_.size() + planLabels_.size()),
+                                caption, value);
+        planLabels_.emplace_back(caption, value);
+    }
+    plnInputs->showTerms(schedule_.terms, money_);
+    plnInputs->setNote({});
+    model_->setTable(tellarby::scheduleTable(schedule_, money_, byYear()));
     pbxChart->updateGeometry();  // the axis labels follow the figures
     pbxChart->update();
 }

@@ -1,8 +1,9 @@
 // The payment schedule of one cell of the table, in a window of its own (not
 // modal; several may be open to compare): the summary, an extra monthly
-// payment and what it saves, the months or years as a table, a picture of
+// payment and what it saves, the plan's first-payment month, one-off
+// payments and payoff goal, the months or years as a table, a picture of
 // the balance and of each year's payments, and commands to copy, save,
-// preview and print it.
+// preview and print it and to save and open plans.
 #pragma once
 
 #include <QWidget>
@@ -13,10 +14,12 @@
 #include "calc/RegionalSettings.h"
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
 class TFnpNumericEdit;
+class PlanInputs;
 class ScheduleTableModel;
 
 class ScheduleWindow : public QWidget {
@@ -43,8 +46,9 @@ public:
     // Label and value of each line of the summary, in order.
     std::vector<std::pair<QString, QString>> summary() const;
 
-    // Asks for the name to save under (parent, caption, proposed name,
-    // filter); an empty name cancels. The system's dialog unless replaced.
+    // Asks for the name to save the CSV or the plan under (parent, caption,
+    // proposed name, filter); an empty name cancels. The installed file
+    // dialogs unless replaced.
     using SaveFileDialog =
         std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     void setSaveFileDialog(SaveFileDialog dialog) { saveFileDialog_ = std::move(dialog); }
@@ -58,6 +62,9 @@ public:
     QPushButton* btnSave;
     QPushButton* btnPreview;
     QPushButton* btnClose;
+    PlanInputs* plnInputs;
+    QPushButton* btnSavePlan;
+    QPushButton* btnOpenPlan;
 
     void btnCopyClick();
     void btnSaveClick();
@@ -66,19 +73,37 @@ public:
     // Recomputes with the extra payment the field holds.
     void edtExtraExit();
 
+    // Writes the plan shown; false (and a message) when it cannot.
+    bool savePlanTo(const QString& fileName);
+    // Asks for a file name and saves the plan there.
+    void btnSavePlanClick();
+    // Asks for a plan and opens it in a window of its own.
+    void btnOpenPlanClick();
+    // The extra payment that pays the loan off within `years`, put in the
+    // extra field and the schedule, with a note that says so.
+    void findGoalExtra(int years);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createUi();
+    void connectPlan();
     void showSchedule();
+    // Shows the schedule of `terms`; when there is none, says why and
+    // leaves the schedule and every input as they were. Defined in
+    // ScheduleWindowPlan.cpp with the plan's other handlers.
+    bool recompute(const tellarby::ScheduleTerms& terms);
 
     tellarby::PaymentSchedule schedule_;
     tellarby::ScheduleTerms cellTerms_;
     tellarby::RegionalSettings settings_;
     tellarby::MoneyFormat money_;
     std::vector<std::pair<QLabel*, QLabel*>> summaryLabels_;
+    // The plan's own summary lines, made again with each schedule.
+    std::vector<std::pair<QLabel*, QLabel*>> planLabels_;
+    QFormLayout* summaryForm_ = nullptr;
     ScheduleTableModel* model_;
     SaveFileDialog saveFileDialog_;
 };

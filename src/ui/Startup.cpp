@@ -7,6 +7,7 @@
 #include "ui/About.h"
 #include "ui/Language.h"
 #include "ui/Main.h"
+#include "ui/PlanFile.h"
 
 namespace tellarby {
 
@@ -34,6 +35,11 @@ void destroyWindows() {
     frmMain = nullptr;
 }
 
+void openPlans(const QStringList& fileNames) {
+    for (const QString& fileName : fileNames)
+        openPlanWindow(fileName, frmMain, frmMain->regionalSettings());
+}
+
 int runProgram(Application& app) {
     // Before any window exists, so that every caption is made in it.
     const InstalledLanguage language(chooseLanguage(languageEnvironment()));
@@ -43,6 +49,8 @@ int runProgram(Application& app) {
     // The other windows stay hidden or modal over it, so closing the main
     // window closes the last one and ends the loop.
     frmMain->show();
+    // Qt has taken its own options from the arguments; the rest name plans.
+    atEdge([&app] { openPlans(app.arguments().mid(1)); });
     const int code = app.exec();
     destroyWindows();
     return code;

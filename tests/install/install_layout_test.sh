@@ -23,6 +23,7 @@ for f in bin/tellarby bin/tellarby-table \
          share/icons/hicolor/scalable/apps/tellarby.svg \
          share/icons/hicolor/48x48/apps/tellarby.png \
          share/metainfo/io.github.tellarby.Tellarby.metainfo.xml \
+         share/mime/packages/tellarby.xml \
          share/doc/tellarby/copyright share/doc/tellarby/changelog.gz \
          share/man/man1/tellarby.1.gz share/man/man1/tellarby-table.1.gz; do
     [ -f "$usr/$f" ] || bad "$f not installed"
@@ -48,6 +49,21 @@ if [ -f "$desktop" ]; then
     for dir in scalable/apps 48x48/apps; do
         ls "$usr/share/icons/hicolor/$dir/$icon".* >/dev/null 2>&1 || bad "Icon=$icon missing from hicolor/$dir"
     done
+fi
+
+# Plan files are a type of their own, and the desktop entry opens them: the
+# shared-mime-info database built from the installed entry maps *.tellarby to
+# the type the desktop entry names, and Exec takes the file.
+mime=$usr/share/mime/packages/tellarby.xml
+if [ -f "$mime" ] && [ -f "$desktop" ]; then
+    type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$desktop")
+    [ "$type" = application/x-tellarby-plan ] || bad "desktop MimeType is '$type'"
+    grep -q '^Exec=tellarby %f$' "$desktop" || bad "desktop Exec does not take a file"
+    if command -v update-mime-database >/dev/null; then
+        mkdir -p "$root/mime/packages" && cp "$mime" "$root/mime/packages/"
+        update-mime-database "$root/mime" || bad "update-mime-database refuses the installed type"
+        grep -qx "[0-9]*:$type:\*\.tellarby" "$root/mime/globs2" || bad "*.tellarby is not $type"
+    fi
 fi
 
 # The 48 px icon really is 48 by 48 (a PNG's width and height follow its signature).

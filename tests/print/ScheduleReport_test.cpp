@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "print/ScheduleTexts.h"
 #include "report/QuickReport.h"
 
 namespace {
@@ -110,5 +112,79 @@ TEST_F(ScheduleReport, AFileThatCannotBeWrittenRaises) {
                  Exception);
     EXPECT_EQ(QRPrinter->PageCount(), 0);
 }
+
+// $1,000 at 12 % for a year at $88.85, first paid in November 2026, with
+// $300 more in month 6 (April 2027): cleared in month 9, July 2027. Worked
+// by hand: 1 % of the balance each month, rounded half away from zero.
+TEST_F(ScheduleReport, DatesAndOneOffPaymentsShowWhenThePlanHasThem) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScheduleTerms terms = {100000, 8885, 12000, 1, 0};
+    terms.lumps = {{6, 30000}};
+    terms.firstPayment = YearMonth{2026, 11};
+    const QString months = dir.filePath(QStringLiteral("plan.pdf"));
+    writeSchedulePdf(computeSchedule(terms), us, false, months);
+    const QString years = dir.filePath(QStringLiteral("plan-years.pdf"));
+    writeSchedulePdf(computeSchedule(terms), us, true, years);
+    QLocale::setDefault(before);
+
+    QStringList pages = pdfPages(months);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(holdsLine(
+        pages[0], {"Month", "Date", "Payment", "Interest", "Principal", "Balance", "One-off"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"1", "Nov 2026", "$88.85", "$10.00", "$78.85", "$921.15"}));
+    EXPECT_TRUE(holdsLine(pages[0],
+                          {"6", "Apr 2027", "$388.85", "$5.98", "$382.87", "$214.92", "$300.00"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"9", "Jul 2027", "$41.06", "$0.41", "$40.65", "$0.00"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"First payment:", "November 2026"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"Payoff:", "July 2027"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"One-off payments:", "1, total $300.00"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"Months saved:", "3"}));
+
+    // By calendar year: two months of 2026, seven of 2027.
+    pages = pdfPages(years);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(holdsLine(pages[0], {"Year", "Paid", "Interest", "Principal", "Balance"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"2026", "$177.70", "$19.21", "$158.49", "$841.51"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"2027", "$874.16", "$32.65", "$841.51", "$0.00"}));
+
+    // A schedule without them has none of their columns or lines.
+    pages = pdfPages([&] {
+        const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+        writeSchedulePdf(computeSchedule({100000, 8885, 12000, 1, 0}), us, false, plain);
+        return plain;
+    }());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(holdsLine(pages[0], {"Month", "Payment", "Interest", "Principal", "Balance"}));
+    for (const char* absent : {"Date", "One-off", "Payoff:", "First payment:", "2026"})
+        EXPECT_FALSE(pages[0].contains(QLatin1String(absent))) << absent;
+}
+
+struct MonthNameCase {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* longText;  // November 2026
+};
+
+class CalendarMonth : public ::testing::TestWithParam<MonthNameCase> {};
+
+TEST_P(CalendarMonth, FollowsTheUsersNamesAndOrder) {
+    const MonthNameCase& c = GetParam();
+    const QLocale before;
+    QLocale::setDefault(QLocale(c.language, c.territory));
+    const QString text = calendarMonth({2026, 11});
+    QLocale::setDefault(before);
+    EXPECT_EQ(text, QString::fromUtf8(c.longText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CalendarMonth,
+    testing::Values(MonthNameCase{QLocale::English, QLocale::UnitedStates, "November 2026"},
+                    MonthNameCase{QLocale::French, QLocale::France, "novembre 2026"},
+                    MonthNameCase{QLocale::German, QLocale::Germany, "November 2026"},
+                    // Year first, as the user's dates have it.
+                    MonthNameCase{QLocale::Hungarian, QLocale::Hungary, "2026 november"}));
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -19,6 +22,7 @@
 #include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/PlanInputs.h"
 
 using tellarby::CalcMode;
 
@@ -247,8 +251,8 @@ TEST_F(ScheduleWindowTest, CtrlDOpensTheCentreCellAndTheMenuItemTheCellItWasOpen
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     }();
-    EXPECT_EQ(items,
-              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
+    EXPECT_EQ(items, QStringList({"&Print Preview", "&About...", "Payment &Schedule…",
+                                  "&Open Plan…", "-", "E&xit"}));
     EXPECT_EQ(frmMain->mnuPopSchedule->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_TRUE(frmMain->mnuPopSchedule->isShortcutVisibleInContextMenu());
 }
@@ -575,15 +579,20 @@ TEST_F(ScheduleWindowTest, EveryControlHasANameAndTheKeyboardReachesThem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->windowHandle()));
     QList<QWidget*> order;
     window->edtExtra->setFocus();
-    for (int i = 0; i < 7; ++i) {
+    // The plan's year and Remove wait for a month and a payment to act on.
+    const PlanInputs* plan = window->plnInputs;
+    const QList<QWidget*> expected = {
+        window->edtExtra,    plan->cbxFirstMonth, plan->grdLumps,      plan->spnLumpMonth,
+        plan->edtLumpAmount, plan->btnAddLump,    plan->spnGoalYears,  plan->btnGoal,
+        window->chkByYear,   window->grdSchedule, window->btnCopy,     window->btnSave,
+        window->btnPreview,  window->btnSavePlan, window->btnOpenPlan, window->btnClose};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* now = QApplication::focusWidget();
         order << now;
         EXPECT_FALSE(now->accessibleName().isEmpty()) << now->objectName().toStdString();
         QTest::keyClick(now, Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (QList<QWidget*>{window->edtExtra, window->chkByYear, window->grdSchedule,
-                                      window->btnCopy, window->btnSave, window->btnPreview,
-                                      window->btnClose}));
+    EXPECT_EQ(order, expected);
     EXPECT_FALSE(window->pbxChart->accessibleName().isEmpty());
     for (const auto& [label, value] : window->summary())
         EXPECT_FALSE(value.isEmpty()) << label.toStdString();
