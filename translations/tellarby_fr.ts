@@ -49,6 +49,497 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>The plan is damaged: it is not a JSON document.</source>
+        <translation>Le plan est endommagé&#xa0;: ce n’est pas un document JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tellarby plan.</source>
+        <translation>Le fichier n’est pas un plan Tellarby.</translation>
+    </message>
+    <message>
+        <source>The plan was written by a newer version of Tellarby.</source>
+        <translation>Le plan a été écrit par une version plus récente de Tellarby.</translation>
+    </message>
+    <message>
+        <source>The plan is damaged: the key %1 is missing.</source>
+        <translation>Le plan est endommagé&#xa0;: la clé %1 manque.</translation>
+    </message>
+    <message>
+        <source>The plan is damaged: the key %1 is not known.</source>
+        <translation>Le plan est endommagé&#xa0;: la clé %1 est inconnue.</translation>
+    </message>
+    <message>
+        <source>The plan is damaged: the key %1 appears twice.</source>
+        <translation>Le plan est endommagé&#xa0;: la clé %1 apparaît deux fois.</translation>
+    </message>
+    <message>
+        <source>The plan is damaged: the value of %1 is not valid.</source>
+        <translation>Le plan est endommagé&#xa0;: la valeur de %1 n’est pas valide.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>The plan %1 could not be opened: %2</source>
+        <translation>Le plan %1 n’a pas pu être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Tellarby plans (*.tellarby);;All files (*)</source>
+        <translation>Plans Tellarby (*.tellarby);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a Tellarby plan.</source>
+        <translation>Le fichier est trop volumineux pour être un plan Tellarby.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2</source>
+        <translation>Le plan n’a pas pu être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+</context>
+<context>
+    <name>PlanInputs</name>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Month of the first payment</source>
+        <translation>Mois du premier paiement</translation>
+    </message>
+    <message>
+        <source>With a month, the schedule shows each payment&apos;s date and groups years by the calendar; none shows no dates</source>
+        <translation>Avec un mois, l’échéancier montre la date de chaque paiement et regroupe les années selon le calendrier&#xa0;; «&#xa0;aucun&#xa0;» ne montre pas de dates</translation>
+    </message>
+    <message>
+        <source>Year of the first payment</source>
+        <translation>Année du premier paiement</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Premier paiement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <translation>Paiements ponctuels</translation>
+    </message>
+    <message>
+        <source>Delete removes the selected payment</source>
+        <translation>Suppr retire le paiement sélectionné</translation>
+    </message>
+    <message>
+        <source>One-off pay&amp;ments:</source>
+        <translation>Paiements &amp;ponctuels&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Month of the one-off payment</source>
+        <translation>Mois du paiement ponctuel</translation>
+    </message>
+    <message>
+        <source>Months count from 1, the first payment</source>
+        <translation>Les mois comptent à partir de 1, le premier paiement</translation>
+    </message>
+    <message>
+        <source>Date of the one-off payment</source>
+        <translation>Date du paiement ponctuel</translation>
+    </message>
+    <message>
+        <source>Amount of the one-off payment</source>
+        <translation>Montant du paiement ponctuel</translation>
+    </message>
+    <message>
+        <source>Enter adds the payment</source>
+        <translation>Entrée ajoute le paiement</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Add the one-off payment</source>
+        <translation>Ajouter le paiement ponctuel</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected one-off payment</source>
+        <translation>Retirer le paiement ponctuel sélectionné</translation>
+    </message>
+    <message>
+        <source>Mon&amp;th:</source>
+        <translation>Moi&amp;s&#xa0;:</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> ans</translation>
+    </message>
+    <message>
+        <source>Pay off in years</source>
+        <translation>Rembourser en années</translation>
+    </message>
+    <message>
+        <source>F&amp;ind Extra Payment</source>
+        <translation>&amp;Trouver le supplément</translation>
+    </message>
+    <message>
+        <source>Find the extra payment that pays off in these years</source>
+        <translation>Trouver le supplément qui rembourse en ces années</translation>
+    </message>
+    <message>
+        <source>&amp;Pay off in:</source>
+        <translation>Re&amp;mbourser en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Plan note</source>
+        <translation>Note sur le plan</translation>
+    </message>
+    <message>
+        <source>A one-off payment needs an amount above 0.</source>
+        <translation>Un paiement ponctuel doit avoir un montant supérieur à 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>The loan must be above 0.</source>
+        <translation>Le prêt doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The payment must be above 0.</source>
+        <translation>La mensualité doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>The number of years must be between 1 and 999.</source>
+        <translation>Le nombre d’années doit être compris entre 1 et 999.</translation>
+    </message>
+    <message>
+        <source>The extra payment must not be negative.</source>
+        <translation>Le supplément ne doit pas être négatif.</translation>
+    </message>
+    <message>
+        <source>A one-off payment&apos;s month must lie within the term.</source>
+        <translation>Le mois d’un paiement ponctuel doit se trouver dans la durée du prêt.</translation>
+    </message>
+    <message>
+        <source>A one-off payment must be above 0.</source>
+        <translation>Un paiement ponctuel doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>There can be only one one-off payment a month.</source>
+        <translation>Il ne peut y avoir qu’un paiement ponctuel par mois.</translation>
+    </message>
+    <message>
+        <source>The first payment&apos;s month must be between 1 and 12.</source>
+        <translation>Le mois du premier paiement doit être compris entre 1 et 12.</translation>
+    </message>
+    <message>
+        <source>The first payment&apos;s year must be between 1 and 9999.</source>
+        <translation>L’année du premier paiement doit être comprise entre 1 et 9999.</translation>
+    </message>
+    <message>
+        <source>The term must end by the year 9999.</source>
+        <translation>La durée doit se terminer au plus tard en 9999.</translation>
+    </message>
+    <message>
+        <source>The years to pay off in must be between 1 and the term&apos;s years.</source>
+        <translation>Les années de remboursement doivent être comprises entre 1 et la durée du prêt.</translation>
+    </message>
+    <message>
+        <source>The payment does not cover the first month&apos;s interest.</source>
+        <translation>La mensualité ne couvre pas les intérêts du premier mois.</translation>
+    </message>
+    <message>
+        <source>The figures are too large for an exact payment schedule.</source>
+        <translation>Les valeurs sont trop grandes pour un échéancier exact.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Supplément mensuel</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Nombre de paiements</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Months saved</source>
+        <translation>Mois économisés</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Remboursé</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Ponctuel</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>Premier paiement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payoff:</source>
+        <translation>Remboursé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>One-off payments:</source>
+        <translation>Paiements ponctuels&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n, total %1</source>
+        <translation>
+            <numerusform>%n, au total %1</numerusform>
+            <numerusform>%n, au total %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Balance (left)</source>
+        <translation>Solde (à gauche)</translation>
+    </message>
+    <message>
+        <source>Principal (right)</source>
+        <translation>Capital (à droite)</translation>
+    </message>
+    <message>
+        <source>Interest (right)</source>
+        <translation>Intérêts (à droite)</translation>
+    </message>
+    <message>
+        <source>One-off payment</source>
+        <translation>Paiement ponctuel</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2% for %3</source>
+        <translation>Échéancier&#xa0;: %1 à %2&#xa0;% sur %3</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Taux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Mensualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of payments:</source>
+        <translation>Nombre de paiements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total paid:</source>
+        <translation>Total payé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total interest:</source>
+        <translation>Total des intérêts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Supplément mensuel</translation>
+    </message>
+    <message>
+        <source>Extra principal paid with every payment; the schedule is recomputed when you press Enter or leave the field</source>
+        <translation>Capital supplémentaire versé avec chaque paiement&#xa0;; l’échéancier est recalculé quand vous appuyez sur Entrée ou quittez le champ</translation>
+    </message>
+    <message>
+        <source>&amp;Extra each month:</source>
+        <translation>&amp;Supplément mensuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance and yearly payments</source>
+        <translation>Solde et paiements annuels</translation>
+    </message>
+    <message>
+        <source>The balance at each year&apos;s end, and each year&apos;s payments split into principal and interest</source>
+        <translation>Le solde à la fin de chaque année, et les paiements de chaque année répartis entre capital et intérêts</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Par &amp;année</translation>
+    </message>
+    <message>
+        <source>Show the schedule by year</source>
+        <translation>Afficher l’échéancier par année</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>Enregistrer en CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Aperçu a&amp;vant impression</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Save P&amp;lan…</source>
+        <translation>Enregistrer le p&amp;lan…</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Enregistrer le plan</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan…</source>
+        <translation>&amp;Ouvrir un plan…</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Months saved: %1</source>
+        <translation>Mois économisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Interest saved: %1</source>
+        <translation>Intérêts économisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved to %1: %2</source>
+        <translation>L’échéancier n’a pas pu être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>An extra %1 each month pays the loan off within %n years.</source>
+        <translation>
+            <numerusform>Avec %1 de plus chaque mois, le prêt est remboursé en %n an.</numerusform>
+            <numerusform>Avec %1 de plus chaque mois, le prêt est remboursé en %n ans.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The loan is paid off within %n years without an extra payment.</source>
+        <translation>
+            <numerusform>Le prêt est remboursé en %n an sans supplément.</numerusform>
+            <numerusform>Le prêt est remboursé en %n ans sans supplément.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>© 1998 Brindlemoor Software.  All rights reserved.</source>
@@ -132,6 +623,22 @@
     <message>
         <source> &amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be printed: no printer is installed.</source>
+        <translation>L’échéancier ne peut pas être imprimé&#xa0;: aucune imprimante n’est installée.</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be printed: no printer is chosen as the default.</source>
+        <translation>L’échéancier ne peut pas être imprimé&#xa0;: aucune imprimante n’est choisie par défaut.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the printer %1 reports an error.</source>
+        <translation>L’échéancier n’a pas été imprimé&#xa0;: l’imprimante %1 signale une erreur.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the printer %1 did not accept it.</source>
+        <translation>L’échéancier n’a pas été imprimé&#xa0;: l’imprimante %1 ne l’a pas accepté.</translation>
     </message>
 </context>
 <context>
@@ -246,6 +753,69 @@
     <message>
         <source> years</source>
         <translation> ans</translation>
+    </message>
+</context>
+<context>
+    <name>TQRScheduleReport</name>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Taux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Mensualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of payments:</source>
+        <translation>Nombre de paiements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total paid:</source>
+        <translation>Total payé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total interest:</source>
+        <translation>Total des intérêts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Extra each month:</source>
+        <translation>Supplément mensuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Months saved:</source>
+        <translation>Mois économisés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest saved:</source>
+        <translation>Intérêts économisés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Preview of Payment Schedule</source>
+        <translation>Aperçu de l’échéancier</translation>
+    </message>
+    <message>
+        <source>Preparing Payment Schedule</source>
+        <translation>Préparation de l’échéancier</translation>
     </message>
 </context>
 <context>
@@ -457,12 +1027,16 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Payment Schedule…</source>
-        <translation>Échéancier…</translation>
-    </message>
-    <message>
         <source>Payment Schedule of the centre cell</source>
         <translation>Échéancier de la cellule centrale</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Schedule…</source>
+        <translation>É&amp;chéancier…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan…</source>
+        <translation>&amp;Ouvrir un plan…</translation>
     </message>
 </context>
 </TS>

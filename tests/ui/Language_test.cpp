@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "print/Qrchart.h"
 #include "report/QuickReport.h"
 #include "ui/About.h"
+#include "ui/ScheduleWindow.h"
 
 namespace {
 
@@ -109,6 +111,8 @@ struct WindowCase {
     QString aboutClose;            // its close button's name
     QString previewZoomOut;        // the preview's first button
     QString chartNote;             // the chart's first footer line
+    QString scheduleTitle;         // the start of the schedule window's title
+    QStringList scheduleCaptions;  // its first summary line, first heading and Copy
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
@@ -139,6 +143,8 @@ const WindowCase kEnglish = {
     QStringLiteral(" Zoom &Out"),
     QStringLiteral("NOTE:  The calculations performed by The Tellarby are approximate and "
                    "provided solely for your interactive"),
+    QStringLiteral("Payment Schedule: "),
+    {QStringLiteral("Loan"), QStringLiteral("Month"), QStringLiteral("&Copy")},
 };
 
 WindowCase englishUnder(const char* name, LanguageEnvironment environment) {
@@ -173,6 +179,8 @@ const WindowCase kWindowCases[] = {
         QStringLiteral(" Ver&kleinern"),
         QStringLiteral("HINWEIS:  Die Berechnungen von The Tellarby sind Näherungswerte und "
                        "dienen allein Ihrer interaktiven"),
+        QStringLiteral("Tilgungsplan: "),
+        {QStringLiteral("Kredit"), QStringLiteral("Monat"), QStringLiteral("&Kopieren")},
     },
     {
         "fr_FR",
@@ -200,6 +208,8 @@ const WindowCase kWindowCases[] = {
         QStringLiteral("REMARQUE") + kNbsp +
             QStringLiteral(":  Les calculs effectués par The Tellarby sont approximatifs et "
                            "fournis uniquement pour votre"),
+        QStringLiteral("Échéancier") + kNbsp + QStringLiteral(": "),
+        {QStringLiteral("Prêt"), QStringLiteral("Mois"), QStringLiteral("&Copier")},
     },
 };
 
@@ -258,6 +268,21 @@ TEST_P(TranslatedWindowTest, AboutBoxPreviewAndChartSpeakTheLanguage) {
     EXPECT_EQ(box.UrlLabel1->text(), QStringLiteral("www.brindlemoor.example"));
     EXPECT_EQ(FmPreview->bbZoomOut->text(), c.previewZoomOut);
     EXPECT_EQ(QRPaymentChart->QRLabel34->Caption(), c.chartNote);
+}
+
+TEST_P(TranslatedWindowTest, ScheduleWindowSpeaksTheLanguage) {
+    const WindowCase& c = GetParam();
+    leave(frmMain->edtLoan);  // the placeholder grid has no schedules
+    const ScheduleWindow* window = frmMain->openSchedule(4, 6);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->windowTitle().startsWith(c.scheduleTitle))
+        << window->windowTitle().toStdString();
+    ASSERT_FALSE(window->summary().empty());
+    // The summary's captions without their colon (and French space).
+    EXPECT_EQ(QStringList({window->summary().front().first.trimmed(),
+                           window->grdSchedule->model()->headerData(0, Qt::Horizontal).toString(),
+                           window->btnCopy->text()}),
+              c.scheduleCaptions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(kWindowCases),
