@@ -83,18 +83,9 @@ TQRPaymentChart::TQRPaymentChart(QWidget* parent) : QWidget(parent) {
     createPageFooter();
 
     Rep = new TQuickReport(this, QStringLiteral("Rep"));
-    Rep->Columns = 1;
-    Rep->ColumnMarginInches = 0;
-    Rep->ColumnMarginMM = 0;
     Rep->LeftMarginInches = 0;
     Rep->LeftMarginMM = 0;
     Rep->Orientation = poPortrait;
-    Rep->PaperSize = qrpDefault;
-    Rep->PaperLength = 0;
-    Rep->PaperWidth = 0;
-    Rep->DisplayPrintDialog = false;
-    Rep->RestartData = true;
-    Rep->ShowProgress = false;
     Rep->TitleBeforeHeader = true;
     Rep->ReportTitle.clear();
     Rep->BeforePrint = [this](bool& PrintReport) { RepBeforePrint(PrintReport); };

@@ -175,9 +175,6 @@ void TQRScheduleReport::RepNeedData(bool& MoreData) {
 void previewSchedule(const tellarby::PaymentSchedule& schedule,
                      const tellarby::RegionalSettings& settings, bool byYear) {
     TQRScheduleReport report(schedule, settings, byYear);
-    TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(TQRScheduleReport::tr("Preview of Payment Schedule"));
-    printer->setProgressCaption(TQRScheduleReport::tr("Preparing Payment Schedule"));
     // The preview window shows this report's pages its own way, and the
     // chart's as before once it is done.
     struct ForSchedule {

@@ -34,13 +34,6 @@ public:
     // pages are discarded when it returns.
     void setPreviewHook(std::function<void()> hook) { previewHook_ = std::move(hook); }
 
-    // Captions of the engine's own preview and progress windows. This
-    // engine never shows either window; the captions are only kept.
-    QString PreviewCaption() const { return previewCaption_; }
-    void setPreviewCaption(const QString& caption) { previewCaption_ = caption; }
-    QString ProgressCaption() const { return progressCaption_; }
-    void setProgressCaption(const QString& caption) { progressCaption_ = caption; }
-
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // Page 1…PageCount().
     const QPicture& page(int pageNumber) const;
@@ -80,8 +73,6 @@ public:
 
 private:
     std::function<void()> previewHook_;
-    QString previewCaption_;
-    QString progressCaption_;
     QString documentName_;
     std::vector<QPicture> pages_;
     TQRPageSetup pageSetup_;

@@ -46,7 +46,6 @@ enum TQRSysDataType { qrsDateTime, qrsPageOfPages };
 enum TQRBandPages { bpAllPages, bpFirstPage, bpLaterPages };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TPrinterOrientation { poPortrait, poLandscape };
-enum TQRPaperSize { qrpDefault };
 
 using TQRBandBeforePrintEvent = std::function<void(bool& PrintBand)>;
 using TQRReportBeforePrintEvent = std::function<void(bool& PrintReport)>;
@@ -162,25 +161,11 @@ class TQuickReport : public QObject {
 public:
     TQuickReport(QObject* bandOwner, const QString& name);
 
-    // This engine lays out one column on the default paper, draws no page
-    // frame and shows neither a printer dialog nor a progress window; the
-    // settings below that say so are kept as a report states them, and only
-    // Orientation, the left margin, TitleBeforeHeader and ReportTitle change
-    // what it does.
-    int Columns = 1;
-    double ColumnMarginInches = 0;
-    double ColumnMarginMM = 0;
+    // An extra left margin (the larger of the two) shifts the centred
+    // contents right; Orientation turns the paper.
     double LeftMarginInches = 0;
     double LeftMarginMM = 0;
     TPrinterOrientation Orientation = poPortrait;
-    TQRPaperSize PaperSize = qrpDefault;
-    double PaperLength = 0;
-    double PaperWidth = 0;
-    bool PageFrameTop = false, PageFrameBottom = false, PageFrameLeft = false,
-         PageFrameRight = false;
-    bool DisplayPrintDialog = false;
-    bool RestartData = true;
-    bool ShowProgress = false;
     bool TitleBeforeHeader = true;
     QString ReportTitle;  // the print job's document name
 

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
+#include <iterator>
 
 #include "calc/CalcMode.h"
 #include "calc/Exceptions.h"
@@ -138,7 +140,6 @@ void TfrmMain::FormCreate(QObject*) {
     }
     createQRPrinter()->setPreviewHook([this] { MyPreview(); });
     if (auto* app = tellarby::Application::instance()) app->setHintPause(0);
-    FCalcMode = 0;
     CleanGrid(this);
     SetNumlockTrue();
 }
@@ -155,7 +156,7 @@ void TfrmMain::btnExitClick(QObject*) {
 void TfrmMain::CalculatePaymentTable(QObject*) {
     FieldInputs inputs(*this);
     GridCells cells(*grdPayment);
-    tellarby::CalculateSpreadTable(static_cast<tellarby::CalcMode>(FCalcMode), inputs, cells,
+    tellarby::CalculateSpreadTable(static_cast<tellarby::CalcMode>(FCalcMode()), inputs, cells,
                                    FSettings);
     markCentre(*grdPayment);
     // While the disclaimer is up the button stays off; I Agree turns it on.
@@ -172,7 +173,7 @@ void TfrmMain::CleanGrid(QObject*) {
     }
     // Empties every cell, then writes the corner and the headings.
     GridCells cells(*grdPayment);
-    tellarby::writePlaceholders(static_cast<tellarby::CalcMode>(FCalcMode), cells);
+    tellarby::writePlaceholders(static_cast<tellarby::CalcMode>(FCalcMode()), cells);
 }
 
 void TfrmMain::FormActivate(QObject*) {
@@ -231,9 +232,6 @@ void TfrmMain::btnPrintClick(QObject* Sender) {
     // The chart's header shows the fields as they are now, so its lines must
     // come from the same figures, typed but not yet left included.
     CalculatePaymentTable(Sender);
-    TQRPrinter* printer = createQRPrinter();
-    printer->setPreviewCaption(tr("Preview of Loan Grid"));
-    printer->setProgressCaption(tr("Preparing Loan Grid"));
     QRPaymentChart->Rep->Preview();
 }
 
@@ -294,11 +292,12 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          QT_TR_NOOP("Increment Payments By:"),
          edtLoan},
     };
-    const int index = rgCalculate->itemIndex();
-    if (index < 0 || index > 2) return;
-    const Block& block = blocks[index];
+    const int mode = FCalcMode();
+    const auto chosen = std::find_if(std::begin(blocks), std::end(blocks),
+                                     [mode](const Block& b) { return b.mode == mode; });
+    if (chosen == std::end(blocks)) return;
+    const Block& block = *chosen;
 
-    FCalcMode = block.mode;
     for (QWidget* control : block.hidden) control->hide();
     lbl1->setCaption(tr(block.captions[0]));
     lbl2->setCaption(tr(block.captions[1]));
@@ -377,6 +376,10 @@ QString TfrmMain::cellText(int column, int row) const {
 
 int TfrmMain::gridRowCount() const {
     return grdPayment->rowCount();
+}
+
+int TfrmMain::FCalcMode() const {
+    return rgCalculate->itemIndex();
 }
 
 int TfrmMain::calculateItemIndex() const {

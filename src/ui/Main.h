@@ -128,7 +128,9 @@ private:
     // Names and descriptions for assistive tools, after the current mode.
     void describeControls();
 
-    int FCalcMode = 0;
+    // The calculation mode (0 Payments, 1 Loans, 2 Rates) is the chosen item
+    // of rgCalculate; nothing else holds it, so the two cannot disagree.
+    int FCalcMode() const;
     tellarby::RegionalSettings FSettings;
     bool FShownOnce = false;
     bool FActivatedOnce = false;

@@ -90,7 +90,8 @@ void TfrmMain::describeControls() {
     pnlDisclaim->setAccessibleName(tr("Disclaimer"));
     lblTitle->setAccessibleDescription(tr("Click for About"));
 
-    const TableWords& table = kTables[FCalcMode >= 0 && FCalcMode <= 2 ? FCalcMode : 0];
+    const int mode = FCalcMode();
+    const TableWords& table = kTables[mode >= 0 && mode <= 2 ? mode : 0];
     grdPayment->setAccessibleName(tr(table.name));
     grdPayment->setAccessibleDescription(tr(table.description));
 }

@@ -155,12 +155,12 @@ std::optional<tellarby::ScheduleTerms> scheduleTermsAt(TfrmMain& w, int mode, in
 }  // namespace
 
 bool TfrmMain::hasSchedule(int col, int row) {
-    return scheduleTermsAt(*this, FCalcMode, col, row, FSettings).has_value();
+    return scheduleTermsAt(*this, FCalcMode(), col, row, FSettings).has_value();
 }
 
 ScheduleWindow* TfrmMain::openSchedule(int col, int row) {
     const std::optional<tellarby::ScheduleTerms> terms =
-        scheduleTermsAt(*this, FCalcMode, col, row, FSettings);
+        scheduleTermsAt(*this, FCalcMode(), col, row, FSettings);
     if (!terms) return nullptr;
     // One window per cell: the open one comes to the front.
     for (ScheduleWindow* open : findChildren<ScheduleWindow*>(Qt::FindDirectChildrenOnly)) {

@@ -253,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoRateCase{"NegativePaymentColumn", 10000, 200, 5, 3, 3, 11},
         // Columns 1 and 2: −75 and 0.
         NoRateCase{"NegativeAndZeroPaymentColumns", 10000, 150, 5, 3, 3, 22},
+        // Loans −3000…8000 and payments 0…300: column 1 pays nothing, also
+        // against the negative loans, whose signs would otherwise agree.
+        NoRateCase{"NegativeLoansAndZeroPaymentColumn", 2000, 150, 30, 3, 2, 11 + 4 * 6},
         // Every loan and payment negative: every rate exists.
         NoRateCase{"LoanAndPaymentBothNegative", -100000, -786.7, 30, 3, 3, 0},
         // Loans −3000…8000 and payments −125…325: where both are negative a

@@ -26,6 +26,7 @@ namespace {
 
 enum class Path {
     Keys,
+    AltGrKeys,  // AltGr as some systems report it: Ctrl+Alt with the character
     Paste,
     InputMethod,
     Drop,
@@ -38,6 +39,8 @@ const char* nameOf(Path path) {
     switch (path) {
         case Path::Keys:
             return "Keys";
+        case Path::AltGrKeys:
+            return "AltGrKeys";
         case Path::Paste:
             return "Paste";
         case Path::InputMethod:
@@ -55,7 +58,8 @@ const char* nameOf(Path path) {
 }
 
 bool typesEachCharacter(Path path) {
-    return path == Path::Keys || path == Path::Paste || path == Path::InputMethod;
+    return path == Path::Keys || path == Path::AltGrKeys || path == Path::Paste ||
+           path == Path::InputMethod;
 }
 
 struct TextCase {
@@ -94,9 +98,9 @@ protected:
         field->setFocus();
     }
 
-    void typeText(const QString& text) {
+    void typeText(const QString& text, Qt::KeyboardModifiers modifiers = {}) {
         for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), modifiers);
         }
     }
 
@@ -107,6 +111,10 @@ protected:
             case Path::Keys:
                 field->selectAll();
                 typeText(text);
+                break;
+            case Path::AltGrKeys:
+                field->selectAll();
+                typeText(text, Qt::ControlModifier | Qt::AltModifier);
                 break;
             case Path::Paste:
                 QGuiApplication::clipboard()->setText(text);
@@ -178,9 +186,9 @@ TEST_P(TextPaths, KeepTheFieldsRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     FnpNumericEdit, TextPaths,
-    ::testing::Combine(::testing::Values(Path::Keys, Path::Paste, Path::InputMethod, Path::Drop,
-                                         Path::ProgramSetText, Path::AccessibleSetText,
-                                         Path::AccessibleReplace),
+    ::testing::Combine(::testing::Values(Path::Keys, Path::AltGrKeys, Path::Paste,
+                                         Path::InputMethod, Path::Drop, Path::ProgramSetText,
+                                         Path::AccessibleSetText, Path::AccessibleReplace),
                        ::testing::ValuesIn(kCases)),
     [](const ::testing::TestParamInfo<TextPaths::ParamType>& info) {
         return std::string(nameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;

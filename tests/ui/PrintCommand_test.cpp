@@ -48,8 +48,6 @@ TEST_F(PrintCommandTest, PreviewsTheTableOfTheFiguresAsTypedEvenBeforeTheFieldIs
     EXPECT_EQ(previews, 1);
     EXPECT_GE(pagesShown, 1);
     EXPECT_EQ(tableShown.cells, coreTable(CalcMode::Payments, typed).cells);
-    EXPECT_EQ(QRPrinter->PreviewCaption(), "Preview of Loan Grid");
-    EXPECT_EQ(QRPrinter->ProgressCaption(), "Preparing Loan Grid");
     // The engine lets the pages go once the preview is over.
     EXPECT_EQ(QRPrinter->PageCount(), 0);
 

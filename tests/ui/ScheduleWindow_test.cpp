@@ -221,6 +221,58 @@ TEST_F(ScheduleWindowTest, NothingForThePlaceholderGridNaCellsOrNoLoan) {
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
+// A cell whose loan or payment is not above 0 has no schedule, also where the
+// other figure is: the menu item stays off there and on for the neighbour.
+struct NoScheduleCase {
+    const char* name;
+    int mode;
+    double figure;  // the loan (Payments) or the payment (Loans)
+    int step;       // its increment's item
+    int col, row;
+    const char* shown;  // the cell's text
+    int neighbourCol, neighbourRow;
+};
+
+void PrintTo(const NoScheduleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoScheduleForTheCell : public ScheduleWindowTest,
+                             public testing::WithParamInterface<NoScheduleCase> {};
+
+TEST_P(NoScheduleForTheCell, MenuItemStaysOffThereAndIsOnForItsNeighbour) {
+    const NoScheduleCase& c = GetParam();
+    if (c.mode != 0) chooseMode(c.mode);
+    TFnpNumericEdit* field = c.mode == 1 ? frmMain->edtPayment : frmMain->edtLoan;
+    TRadioGroup* steps = c.mode == 1 ? frmMain->rgPayments : frmMain->rgLoan;
+    click(steps->button(c.step));
+    field->SetValue(c.figure);
+    leave(field);
+    ASSERT_EQ(frmMain->grdPayment->cell(c.col, c.row).trimmed(), c.shown);
+
+    openMenu(c.col, c.row);
+    EXPECT_FALSE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    EXPECT_EQ(frmMain->openSchedule(c.col, c.row), nullptr);
+
+    openMenu(c.neighbourCol, c.neighbourRow);
+    EXPECT_TRUE(frmMain->mnuPopSchedule->isEnabled());
+    frmMain->mnuPop->close();
+    EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, NoScheduleForTheCell,
+                         testing::Values(
+                             // Loans 500.01 in steps of 500: row 5 lends a cent and pays $0.00.
+                             NoScheduleCase{"PaymentOfNothingOnACent", 0, 500.01, 2, 4, 5, "$0.00",
+                                            4, 6},
+                             // Loan 3000 in steps of 1000: row 2 lends -1000.
+                             NoScheduleCase{"NegativeLoan", 0, 3000, 3, 4, 2, "($7.87)", 4, 4},
+                             // Payments 150 in steps of 50: row 3 pays nothing and lends nothing.
+                             NoScheduleCase{"NoPaymentInLoansMode", 1, 150, 2, 4, 3, "$0", 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScheduleWindowTest, NothingWhileTheDisclaimerCoversTheWindow) {
     computeTable();
     click(frmMain->btnDisclaim);
