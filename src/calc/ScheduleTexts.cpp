@@ -1,5 +1,7 @@
 #include "calc/ScheduleTexts.h"
 
+#include <type_traits>
+
 #include "calc/Translatable.h"
 
 namespace tellarby {
@@ -22,26 +24,42 @@ constexpr std::array<ScheduleColumn, 5> kYearColumns = {{
     {TELLARBY_TRANSLATE_NOOP("Schedule", "Balance"), "balance"},
 }};
 
-// The rows with money written by `text`.
-template <typename Text>
-std::vector<ScheduleRow> rowsOf(const PaymentSchedule& s, bool byYear, const Text& text) {
-    std::vector<ScheduleRow> rows;
+// The figures of row i of the rows by month or by year: its number and
+// its four amounts in column order.
+struct RowFigures {
+    int number;
+    std::array<Cents, 4> amounts;
+};
+
+RowFigures rowFigures(const PaymentSchedule& s, bool byYear, std::size_t i) {
     if (byYear) {
-        rows.reserve(s.years.size());
-        for (const ScheduleYear& y : s.years) {
-            rows.push_back({std::to_string(y.year), text(y.paid), text(y.interest),
-                            text(y.principal), text(y.balance)});
-        }
-        return rows;
+        const ScheduleYear& y = s.years[i];
+        return {y.year, {y.paid, y.interest, y.principal, y.balance}};
     }
-    const std::optional<YearMonth>& first = s.terms.firstPayment;
-    rows.reserve(s.months.size());
-    for (const ScheduleMonth& m : s.months) {
-        ScheduleRow& row = rows.emplace_back();
-        row.reserve(first ? 6 : 5);
-        if (first) row.push_back(isoMonth(monthDate(*first, m.month)));
-        row.push_back(std::to_string(m.month));
-        for (Cents c : {m.payment, m.interest, m.principal, m.balance}) row.push_back(text(c));
+    const ScheduleMonth& m = s.months[i];
+    return {m.month, {m.payment, m.interest, m.principal, m.balance}};
+}
+
+std::size_t rowCount(const PaymentSchedule& s, bool byYear) {
+    return byYear ? s.years.size() : s.months.size();
+}
+
+// The rows with money written by `text`; a ScheduleRow by month is led by
+// its date when the schedule has dates (ScheduleRowTexts never are).
+template <typename Row, typename Text>
+std::vector<Row> rowsOf(const PaymentSchedule& s, bool byYear, const Text& text) {
+    constexpr bool kMayHaveDates = std::is_same_v<Row, ScheduleRow>;
+    const std::optional<YearMonth> first =
+        kMayHaveDates && !byYear ? s.terms.firstPayment : std::nullopt;
+    std::vector<Row> rows(rowCount(s, byYear));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowFigures figures = rowFigures(s, byYear, i);
+        Row& row = rows[i];
+        if constexpr (kMayHaveDates) row.resize(first ? 6 : 5);
+        auto cell = row.begin();
+        if (first) *cell++ = isoMonth(monthDate(*first, figures.number));
+        *cell++ = std::to_string(figures.number);
+        for (Cents c : figures.amounts) *cell++ = text(c);
     }
     return rows;
 }
@@ -58,32 +76,20 @@ std::vector<ScheduleColumn> scheduleColumns(const PaymentSchedule& schedule, boo
 
 std::vector<ScheduleRow> scheduleRows(const PaymentSchedule& schedule, bool byYear,
                                       const MoneyFormat& money) {
-    return rowsOf(schedule, byYear, [&money](Cents c) { return money.text(c); });
+    return rowsOf<ScheduleRow>(schedule, byYear, [&money](Cents c) { return money.text(c); });
 }
 
 std::vector<ScheduleRow> plainScheduleRows(const PaymentSchedule& schedule, bool byYear) {
-    return rowsOf(schedule, byYear, [](Cents c) { return MoneyFormat::plain(c); });
+    return rowsOf<ScheduleRow>(schedule, byYear, [](Cents c) { return MoneyFormat::plain(c); });
 }
 
 std::vector<ScheduleRowTexts> monthTexts(const PaymentSchedule& schedule,
                                          const MoneyFormat& money) {
-    std::vector<ScheduleRowTexts> rows;
-    rows.reserve(schedule.months.size());
-    for (const ScheduleMonth& m : schedule.months) {
-        rows.push_back({std::to_string(m.month), money.text(m.payment), money.text(m.interest),
-                        money.text(m.principal), money.text(m.balance)});
-    }
-    return rows;
+    return rowsOf<ScheduleRowTexts>(schedule, false, [&money](Cents c) { return money.text(c); });
 }
 
 std::vector<ScheduleRowTexts> yearTexts(const PaymentSchedule& schedule, const MoneyFormat& money) {
-    std::vector<ScheduleRowTexts> rows;
-    rows.reserve(schedule.years.size());
-    for (const ScheduleYear& y : schedule.years) {
-        rows.push_back({std::to_string(y.year), money.text(y.paid), money.text(y.interest),
-                        money.text(y.principal), money.text(y.balance)});
-    }
-    return rows;
+    return rowsOf<ScheduleRowTexts>(schedule, true, [&money](Cents c) { return money.text(c); });
 }
 
 std::string yearsText(int years) {

@@ -42,6 +42,9 @@ std::vector<ScheduleRowTexts> yearTexts(const PaymentSchedule& schedule, const M
 // The summary, in this order: Loan, Rate, Term, Payment, Extra each month
 // (with an extra payment), Number of payments, Total paid, Total interest,
 // Months saved and Interest saved (with savings), Paid off (with dates).
+// Values that hold words or dates (the term's "30 years", the payoff month)
+// are English and ISO; a translated layout writes those from `item` and the
+// schedule itself.
 struct SummaryLine {
     enum class Item {
         Loan,
