@@ -265,24 +265,8 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
 
 std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat format,
                            const RegionalSettings& settings) {
+    const std::vector<ScheduleColumn> columns = scheduleColumns(s, byYear);
     std::string out;
-    const std::size_t rowCount = byYear ? s.years.size() : s.months.size();
-    auto plainRow = [&](std::size_t i) -> std::array<std::string, 5> {
-        if (byYear) {
-            const ScheduleYear& y = s.years[i];
-            return {std::to_string(y.year), MoneyFormat::plain(y.paid),
-                    MoneyFormat::plain(y.interest), MoneyFormat::plain(y.principal),
-                    MoneyFormat::plain(y.balance)};
-        }
-        const ScheduleMonth& m = s.months[i];
-        return {std::to_string(m.month), MoneyFormat::plain(m.payment),
-                MoneyFormat::plain(m.interest), MoneyFormat::plain(m.principal),
-                MoneyFormat::plain(m.balance)};
-    };
-    const std::array<const char*, 5> keys =
-        byYear ? std::array<const char*, 5>{"year", "paid", "interest", "principal", "balance"}
-               : std::array<const char*, 5>{"month", "payment", "interest", "principal", "balance"};
-
     switch (format) {
         case TableFormat::Json: {
             const ScheduleTerms& t = s.terms;
@@ -300,16 +284,16 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                        ", \"interest_saved\": " + quoted(MoneyFormat::plain(s.saved->interest));
             }
             out += ", \"rows\": [";
-            for (std::size_t i = 0; i < rowCount; ++i) {
-                const auto row = plainRow(i);
-                out += i ? ", {" : "{";
-                out += "\"" + std::string(keys[0]) + "\": " + row[0];
-                if (!byYear && t.firstPayment) {
-                    out += ", \"date\": " +
-                           quoted(isoMonth(monthDate(*t.firstPayment, s.months[i].month)));
+            const std::vector<ScheduleRow> rows = plainScheduleRows(s, byYear);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                out += r ? ", {" : "{";
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    // Month and year are numbers; dates and money strings.
+                    const std::string key = columns[c].key;
+                    const bool number = key == "month" || key == "year";
+                    out += (c ? ", \"" : "\"") + key +
+                           "\": " + (number ? rows[r][c] : quoted(rows[r][c]));
                 }
-                for (int c = 1; c < 5; ++c)
-                    out += ", \"" + std::string(keys[c]) + "\": " + quoted(row[c]);
                 out += "}";
             }
             out += "]}\n";
@@ -320,23 +304,13 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
             break;
         case TableFormat::Text: {
             const MoneyFormat money(settings);
-            const ScheduleTerms& t = s.terms;
-            std::vector<std::pair<std::string, std::string>> summary = {
-                {"Loan", money.text(t.loan)},
-                {"Rate", money.rate(t.rateMilli) + "%"},
-                {"Term", std::to_string(t.years) + (t.years == 1 ? " year" : " years")},
-                {"Payment", money.text(t.payment)}};
-            if (t.extra > 0) summary.emplace_back("Extra each month", money.text(t.extra));
-            summary.emplace_back("Payments", std::to_string(s.paymentCount()));
-            summary.emplace_back("Total paid", money.text(s.totalPaid));
-            summary.emplace_back("Total interest", money.text(s.totalInterest));
-            if (s.saved) {
-                summary.emplace_back("Months saved", std::to_string(s.saved->months));
-                summary.emplace_back("Interest saved", money.text(s.saved->interest));
-            }
-            if (t.firstPayment) {
-                summary.emplace_back("First payment", isoMonth(*t.firstPayment));
-                summary.emplace_back("Paid off", isoMonth(*s.payoff));
+            std::vector<std::pair<std::string, std::string>> summary;
+            for (const SummaryLine& line : scheduleSummary(s, money)) {
+                // The terminal has always said "Payments" here; its layout
+                // keeps the shorter caption.
+                summary.emplace_back(
+                    line.item == SummaryLine::Item::PaymentCount ? "Payments" : line.caption,
+                    line.value);
             }
             std::size_t labelWidth = 0;
             for (const auto& line : summary) labelWidth = std::max(labelWidth, line.first.size());
@@ -344,35 +318,27 @@ std::string renderSchedule(const PaymentSchedule& s, bool byYear, TableFormat fo
                 out += padRight(label, labelWidth + 2) + value + "\n";
             out += "\n";
 
-            const std::vector<ScheduleRowTexts> rows =
-                byYear ? yearTexts(s, money) : monthTexts(s, money);
-            const std::array<const char*, 5> headings =
-                byYear
-                    ? std::array<const char*, 5>{"Year", "Paid", "Interest", "Principal", "Balance"}
-                    : std::array<const char*, 5>{"Month", "Payment", "Interest", "Principal",
-                                                 "Balance"};
-            // Columns as shown: with dates a date after the month; with
-            // one-off payments a mark after the payment of their months.
-            const bool dates = !byYear && t.firstPayment.has_value();
+            // The heading line, then the rows; a month with a one-off
+            // payment has a mark after its payment.
+            std::vector<ScheduleRow> table = scheduleRows(s, byYear, money);
+            table.emplace(table.begin());
+            for (const ScheduleColumn& column : columns) table[0].push_back(column.heading);
             const bool marks =
                 !byYear && std::any_of(s.months.begin(), s.months.end(),
-                                       [](const ScheduleMonth& m) { return m.lump; });
-            std::vector<std::vector<std::string>> table(rows.size() + 1);
-            for (std::size_t r = 0; r <= rows.size(); ++r) {
-                std::vector<std::string>& cells = table[r];
-                for (int c = 0; c < 5; ++c) cells.push_back(r ? rows[r - 1][c] : headings[c]);
-                if (marks) cells[1] += r && s.months[r - 1].lump ? "*" : " ";
-                if (dates) {
-                    cells.insert(
-                        cells.begin() + 1,
-                        r ? isoMonth(monthDate(*t.firstPayment, s.months[r - 1].month)) : "Date");
-                }
+                                       [](const ScheduleMonth& m) { return m.lump != 0; });
+            if (marks) {
+                const auto payment = std::find_if(
+                    columns.begin(), columns.end(),
+                    [](const auto& c) { return std::string_view(c.key) == "payment"; });
+                const std::size_t p = static_cast<std::size_t>(payment - columns.begin());
+                for (std::size_t r = 0; r < table.size(); ++r)
+                    table[r][p] += r > 0 && s.months[r - 1].lump ? "*" : " ";
             }
-            std::vector<std::size_t> width(table[0].size(), 0);
-            for (const auto& cells : table)
+            std::vector<std::size_t> width(columns.size(), 0);
+            for (const ScheduleRow& cells : table)
                 for (std::size_t c = 0; c < cells.size(); ++c)
-                    width[c] = std::max(width[c], columns(cells[c]));
-            for (const auto& cells : table) {
+                    width[c] = std::max(width[c], tellarby::columns(cells[c]));
+            for (const ScheduleRow& cells : table) {
                 std::string text;
                 for (std::size_t c = 0; c < cells.size(); ++c)
                     text += (c ? "  " : "") + padLeft(cells[c], width[c]);

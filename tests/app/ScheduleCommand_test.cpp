@@ -313,45 +313,58 @@ std::vector<std::string> plannedAnd(std::vector<std::string> more) {
 TEST(ScheduleCommand, LumpsAndDatesInEveryFormat) {
     const Outcome json = run(plannedAnd({"--format", "json"}));
     ASSERT_EQ(json.code, 0) << json.err;
-    EXPECT_EQ(
-        json.out.rfind(
-            "{\"loan\": \"1000.00\", \"rate\": \"12.000\", \"years\": 1, \"payment\": \"88.85\", "
-            "\"extra\": \"0.00\", \"months\": 10, \"payoff_date\": \"2027-08\", "
-            "\"total_paid\": \"1049.13\", \"total_interest\": \"49.13\", \"months_saved\": 2, "
-            "\"interest_saved\": \"17.06\", \"rows\": [{\"month\": 1, \"date\": \"2026-11\", "
-            "\"payment\": \"88.85\", \"interest\": \"10.00\", \"principal\": \"78.85\", "
-            "\"balance\": \"921.15\"}, {\"month\": 2, \"date\": \"2026-12\", \"payment\": "
-            "\"88.85\", \"interest\": \"9.21\", \"principal\": \"79.64\", \"balance\": "
-            "\"841.51\"}, {\"month\": 3, \"date\": \"2027-01\", \"payment\": \"288.85\", ",
-            0),
-        0u);
-    EXPECT_NE(json.out.find("{\"month\": 10, \"date\": \"2027-08\", \"payment\": \"49.48\", "
+    EXPECT_EQ(json.out.rfind(
+                  "{\"loan\": \"1000.00\", \"rate\": \"12.000\", \"years\": 1, \"payment\": "
+                  "\"88.85\", \"extra\": \"0.00\", \"months\": 10, \"payoff_date\": \"2027-08\", "
+                  "\"total_paid\": \"1049.13\", \"total_interest\": \"49.13\", \"months_saved\": "
+                  "2, \"interest_saved\": \"17.06\", \"rows\": [{\"date\": \"2026-11\", "
+                  "\"month\": 1, \"payment\": \"88.85\", \"interest\": \"10.00\", \"principal\": "
+                  "\"78.85\", \"balance\": \"921.15\"}, {\"date\": \"2026-12\", \"month\": 2, "
+                  "\"payment\": \"88.85\", \"interest\": \"9.21\", \"principal\": \"79.64\", "
+                  "\"balance\": \"841.51\"}, {\"date\": \"2027-01\", \"month\": 3, \"payment\": "
+                  "\"288.85\", ",
+                  0),
+              0u)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"date\": \"2027-08\", \"month\": 10, \"payment\": \"49.48\", "
                             "\"interest\": \"0.49\", \"principal\": \"48.99\", \"balance\": "
                             "\"0.00\"}]}\n"),
               std::string::npos);
 
     // By calendar year across the December start: two months of 2026.
-    EXPECT_NE(
-        run(plannedAnd({"--format", "json", "--by-year"}))
-            .out.find(
-                ", \"rows\": [{\"year\": 2026, \"paid\": \"177.70\", \"interest\": \"19.21\", "
-                "\"principal\": \"158.49\", \"balance\": \"841.51\"}, {\"year\": 2027, \"paid\": "
-                "\"871.43\", \"interest\": \"29.92\", \"principal\": \"841.51\", \"balance\": "
-                "\"0.00\"}]}\n"),
-        std::string::npos);
+    EXPECT_NE(run(plannedAnd({"--format", "json", "--by-year"}))
+                  .out.find(", \"rows\": [{\"year\": 2026, \"paid\": \"177.70\", \"interest\": "
+                            "\"19.21\", \"principal\": \"158.49\", \"balance\": \"841.51\"}, "
+                            "{\"year\": 2027, \"paid\": \"871.43\", \"interest\": \"29.92\", "
+                            "\"principal\": \"841.51\", \"balance\": \"0.00\"}]}\n"),
+              std::string::npos);
+
+    const std::string csv = run(plannedAnd({"--format", "csv"})).out;
+    EXPECT_EQ(csv.rfind("date,month,payment,interest,principal,balance\r\n"
+                        "2026-11,1,88.85,10.00,78.85,921.15\r\n"
+                        "2026-12,2,88.85,9.21,79.64,841.51\r\n"
+                        "2027-01,3,288.85,8.42,280.43,561.08\r\n",
+                        0),
+              0u)
+        << csv;
+    EXPECT_NE(csv.find("\r\n2027-08,10,49.48,0.49,48.99,0.00\r\n"), std::string::npos);
+    EXPECT_EQ(run(plannedAnd({"--format", "csv", "--by-year"})).out,
+              "year,paid,interest,principal,balance\r\n2026,177.70,19.21,158.49,841.51\r\n"
+              "2027,871.43,29.92,841.51,0.00\r\n");
 
     const Outcome text = run(plannedAnd({}));
-    EXPECT_NE(text.out.find("Interest saved  $17.06\nFirst payment   2026-11\n"
-                            "Paid off        2027-08\n\n"
-                            "Month     Date  Payment   Interest  Principal  Balance\n"
-                            "    1  2026-11   $88.85     $10.00     $78.85  $921.15\n"),
+    EXPECT_NE(text.out.find("Interest saved  $17.06\nPaid off        2027-08\n\n"
+                            "   Date  Month  Payment   Interest  Principal  Balance\n"
+                            "2026-11      1   $88.85     $10.00     $78.85  $921.15\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("    3  2027-01  $288.85*     $8.42    $280.43  $561.08\n"),
+    EXPECT_NE(text.out.find("\n2027-01      3  $288.85*     $8.42    $280.43  $561.08\n"),
               std::string::npos);
-    EXPECT_NE(text.out.find("   10  2027-08   $49.48      $0.49     $48.99    $0.00\n\n"
+    EXPECT_NE(text.out.find("\n2027-08     10   $49.48      $0.49     $48.99    $0.00\n\n"
                             "* with a one-off payment\n"),
               std::string::npos);
+    // The month with a one-off payment it never reached has no mark.
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '*'), 2);
 }
 
 TEST(ScheduleCommand, LumpAmountsTakeTheRegionalDecimalComma) {

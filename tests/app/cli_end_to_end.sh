@@ -243,7 +243,7 @@ check_err bad-paper "--paper: 'b5' is not one of a4, letter, legal, a5, a6"
 echo "ok pdf-named-like-switch (exit $rc)"
 
 # The schedule's plans: one-off payments, dates, the payoff goal.
-check schedule-lump-dates 0 '    3  2027-01  $288.85*     $8.42    $280.43  $561.08' "${loan[@]}" --lump 3=200 --start 2026-11
+check schedule-lump-dates 0 '2027-01      3  $288.85*     $8.42    $280.43  $561.08' "${loan[@]}" --lump 3=200 --start 2026-11
 check schedule-payoff-json 0 '"extra": "212.75", "months": 180, ' --schedule --loan 100000 --years 30 --rate 8.75 --payoff-years 15 --format json
 check schedule-lump-twice 2 '' "${loan[@]}" --lump 3=200,3=100
 check_err schedule-lump-twice '--lump: month 3 given twice'
@@ -272,7 +272,7 @@ cat >"$work/plan.tellarby" <<'PLAN'
   "first_payment": "2026-11"
 }
 PLAN
-check schedule-plan 0 '    3  2027-01  $288.85*     $8.42    $280.43  $561.08' --schedule --plan "$work/plan.tellarby"
+check schedule-plan 0 '2027-01      3  $288.85*     $8.42    $280.43  $561.08' --schedule --plan "$work/plan.tellarby"
 check schedule-plan-with-loan 2 '' --schedule --plan "$work/plan.tellarby" --loan 5
 check_err schedule-plan-with-loan '--loan: not with --plan'
 check schedule-plan-missing 2 '' --schedule --plan "$work/none.tellarby"
