@@ -131,7 +131,7 @@ public:
             if (current.sa_handler == SIG_IGN) continue;
             struct sigaction cleanup {};
             cleanup.sa_handler = removeTemporaryAndResignal;
-            ::sigemptyset(&cleanup.sa_mask);
+            cleanup.sa_mask = interrupting_;  // one cleanup at a time
             ::sigaction(kInterruptingSignals[i], &cleanup, nullptr);
         }
         pattern.copy(interruptedTemporary, pattern.size());
@@ -159,7 +159,6 @@ public:
 
     int fd() const { return fd_; }
     int error() const { return error_; }
-    const std::string& name() const { return name_; }
 
     // Closes the file; returns 0 or the error number.
     int close() {

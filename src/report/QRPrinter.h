@@ -42,7 +42,8 @@ public:
 
     // The default printer's paper in portrait at its resolution; A4 or
     // Letter (by the system's measurement system) when no printer is known.
-    // A fixed setup set with overridePageSetup() takes its place.
+    // A fixed setup set with overridePageSetup() takes its place: the paper
+    // a test or the user chose, in either orientation.
     TQRPageSetup defaultPageSetup() const;
     void overridePageSetup(std::optional<TQRPageSetup> setup) {
         pageSetupOverride_ = std::move(setup);

@@ -165,6 +165,7 @@ public:
     // contents right; Orientation turns the paper.
     double LeftMarginInches = 0;
     double LeftMarginMM = 0;
+    // Landscape turns the paper; portrait takes it as it is set up.
     TPrinterOrientation Orientation = poPortrait;
     bool TitleBeforeHeader = true;
     QString ReportTitle;  // the print job's document name

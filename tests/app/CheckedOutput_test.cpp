@@ -204,22 +204,29 @@ TEST_F(CheckedOutput, AFileSizeLimitIsReportedNotFatal) {
 class InterruptedWrite : public CheckedOutput, public ::testing::WithParamInterface<int> {};
 
 TEST_P(InterruptedWrite, RemovesTheTemporaryFileAndKeepsTheTarget) {
-    write(dir / "old.pdf", "old");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Enough to be still writing (and then syncing) when the signal comes.
-        writeFileAtomically((dir / "old.pdf").string(), std::string(std::size_t{96} << 20, 'n'));
-        ::_exit(0);
-    }
-    bool seen = false;
-    for (int tries = 0; !seen && tries < 2000000; ++tries) {
-        for (const std::string& name : entries(dir)) seen = seen || name.rfind(".old.pdf.", 0) == 0;
-    }
-    ::kill(child, GetParam());
     int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(seen) << "no temporary file was made";
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the write ended before the signal came";
+    // A busy machine may leave the child to finish before the signal is
+    // sent; then it is tried again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        write(dir / "old.pdf", "old");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Enough to be still writing (and then syncing) when the signal comes.
+            writeFileAtomically((dir / "old.pdf").string(),
+                                std::string(std::size_t{96} << 20, 'n'));
+            ::_exit(0);
+        }
+        bool seen = false;
+        while (!seen && ::waitpid(child, &status, WNOHANG) == 0) {
+            for (const std::string& name : entries(dir))
+                seen = seen || name.rfind(".old.pdf.", 0) == 0;
+        }
+        if (!seen) continue;  // already done: no temporary file was seen
+        ::kill(child, GetParam());
+        ::waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write always ended before the signal came";
     EXPECT_EQ(GetParam(), WTERMSIG(status));
     EXPECT_EQ("old", read(dir / "old.pdf"));
     EXPECT_EQ(std::vector<std::string>{"old.pdf"}, entries(dir));
