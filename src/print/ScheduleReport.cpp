@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
-#include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "print/ScheduleTexts.h"
 #include "report/QuickReport.h"
@@ -175,16 +174,6 @@ void TQRScheduleReport::RepNeedData(bool& MoreData) {
 void previewSchedule(const tellarby::PaymentSchedule& schedule,
                      const tellarby::RegionalSettings& settings, bool byYear) {
     TQRScheduleReport report(schedule, settings, byYear);
-    // The preview window shows this report's pages its own way, and the
-    // chart's as before once it is done.
-    struct ForSchedule {
-        ForSchedule() {
-            if (FmPreview) FmPreview->setForSchedule(true);
-        }
-        ~ForSchedule() {
-            if (FmPreview) FmPreview->setForSchedule(false);
-        }
-    } forSchedule;
     report.Rep->Preview();
 }
 

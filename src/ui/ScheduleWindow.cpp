@@ -23,6 +23,7 @@
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
 #include "platform/MessageService.h"
+#include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "print/ScheduleReport.h"
 #include "print/ScheduleTexts.h"
@@ -355,10 +356,10 @@ bool ScheduleWindow::saveCsvTo(const QString& fileName) {
 }
 
 void ScheduleWindow::btnSaveClick() {
-    QString fileName = saveFileDialog_(this, tr("Save as CSV"),
-                                       byYear() ? QStringLiteral("payment-schedule-by-year.csv")
-                                                : QStringLiteral("payment-schedule.csv"),
-                                       tr("CSV files (*.csv);;All files (*)"));
+    QString fileName =
+        saveFileDialog_(this, tr("Save as CSV"),
+                        byYear() ? tr("payment-schedule-by-year.csv") : tr("payment-schedule.csv"),
+                        tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty()) return;
     // Not every system's dialog adds the extension of the chosen filter.
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
@@ -366,6 +367,16 @@ void ScheduleWindow::btnSaveClick() {
 }
 
 void ScheduleWindow::btnPreviewClick() {
+    // The preview window shows these pages the schedule's way, and the
+    // chart's as before once it is closed.
+    struct ForSchedule {
+        ForSchedule() {
+            if (FmPreview) FmPreview->setForSchedule(true);
+        }
+        ~ForSchedule() {
+            if (FmPreview) FmPreview->setForSchedule(false);
+        }
+    } forSchedule;
     previewSchedule(schedule_, settings_, byYear());
 }
 

@@ -205,7 +205,9 @@ check schedule-pdf-dev-full 3 '' "${loan[@]}" --pdf /dev/full
 check_err schedule-pdf-dev-full "--pdf: cannot write '/dev/full': No space left on device"
 schedule=$work/schedule.pdf
 check schedule-pdf 0 'Total interest  $66.19' "${loan[@]}" --pdf "$schedule"
-if ! pdftotext -layout "$schedule" - | grep -q 'Page 1 of 1'; then echo "FAIL schedule-pdf: no page footer in the PDF"; fail=1; fi
+if ! pdftotext -layout "$schedule" - | grep -q 'Payment Schedule'; then echo "FAIL schedule-pdf: no title in the PDF"; fail=1; fi
+# One page needs no page number, as on the chart.
+if pdftotext -layout "$schedule" - | grep -q 'Page 1 of'; then echo "FAIL schedule-pdf: a page number on its only page"; fail=1; fi
 # A full disk keeps the old schedule whole.
 cp "$schedule" "$work/old-schedule.pdf"
 (cd "$work" && ulimit -f 4 && LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 --pdf old-schedule.pdf >/dev/null 2>"$err"); rc=$?

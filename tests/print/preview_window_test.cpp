@@ -510,25 +510,4 @@ TEST_F(SchedulePreview, PrintingWithoutAPrinterSaysSoAndKeepsTheWindowOpen) {
     EXPECT_EQ(QRPrinter->PageCount(), pages);
 }
 
-// The schedule's preview tells the window whose pages it shows, and only
-// while it shows them.
-TEST_F(SchedulePreview, PreviewScheduleTellsTheWindowWhilePreviewing) {
-    window.hide();
-    window.setForSchedule(false);
-    TFmPreview* const before = FmPreview;
-    FmPreview = &window;
-    bool duringSchedule = false, controlsShown = false;
-    QRPrinter->setPreviewHook([&] {
-        duringSchedule = window.forSchedule();
-        controlsShown = !window.bbNext->isHidden() && !window.Label1->isHidden();
-    });
-    previewSchedule(schedule, tellarby::RegionalSettings::unitedStates(), false);
-    QRPrinter->setPreviewHook({});
-    FmPreview = before;
-    EXPECT_TRUE(duringSchedule);
-    EXPECT_TRUE(controlsShown);
-    EXPECT_FALSE(window.forSchedule());
-    EXPECT_TRUE(window.bbNext->isHidden());
-}
-
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "ScheduleCommand.h"
 #include "platform/ExplorerButton.h"
+#include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
 #include "ui/MainWindowFixture.h"
@@ -746,9 +747,20 @@ TEST_F(ScheduleWindowTest, PrintPreviewShowsTheScheduleOnSeveralPages) {
     ScheduleWindow* window = frmMain->openSchedule(4, 6);
     ASSERT_NE(window, nullptr);
     int pages = 0;
-    QRPrinter->setPreviewHook([&] { pages = QRPrinter->PageCount(); });
+    bool forSchedule = false, pageControls = false;
+    QRPrinter->setPreviewHook([&] {
+        pages = QRPrinter->PageCount();
+        forSchedule = FmPreview->forSchedule();
+        pageControls = !FmPreview->bbNext->isHidden() && !FmPreview->Label1->isHidden();
+    });
     window->btnPreview->click();
     EXPECT_GT(pages, 3);
+    // The preview window shows the schedule's pages the schedule's way, and
+    // the chart's as before afterwards.
+    EXPECT_TRUE(forSchedule);
+    EXPECT_TRUE(pageControls);
+    EXPECT_FALSE(FmPreview->forSchedule());
+    EXPECT_TRUE(FmPreview->bbNext->isHidden());
     const int monthPages = pages;
     window->chkByYear->click();
     window->btnPreview->click();
