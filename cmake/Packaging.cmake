@@ -42,8 +42,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 "Tellarby shows the monthly payment of a loan together with the payments for
 somewhat larger or smaller loans at somewhat higher or lower rates, in a table
 centred on the figures entered. It can also find the loan a payment repays or
-the rate a payment implies, and print the table as a payment chart. The
-tellarby-table command prints the same tables in a terminal.")
+the rate a payment implies, and print the table as a payment chart. Any cell
+opens its month-by-month payment schedule, with one-off payments, calendar
+dates and a payoff goal, kept as a plan file (.tellarby) that the file manager
+opens with Tellarby. The tellarby-table command prints the same tables in a
+terminal.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

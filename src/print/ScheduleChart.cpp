@@ -290,9 +290,12 @@ void paintScheduleChart(QPainter& painter, const QRectF& area,
     const qreal labelWidth = metrics.horizontalAdvance(QString::number(lastYear)) + line;
     int every = 1;
     while (slot * every < labelWidth) every = every == 1 ? 5 : every * 2;
+    // The first year always; then round ones, none too close to the one before.
+    int shown = 0;
     for (int i = 0; i < static_cast<int>(years.size()); ++i) {
         const int year = years[i].year;
-        if (i != 0 && year % every != 0) continue;
+        if (i != 0 && (year % every != 0 || i - shown < every - 1)) continue;
+        shown = i;
         painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + line * 0.2, slot, line),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QString::number(year));
     }

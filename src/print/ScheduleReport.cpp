@@ -5,7 +5,7 @@
 
 #include "platform/Fonts.h"
 #include "print/ScheduleChart.h"
-#include "print/ScheduleTexts.h"
+#include "print/ScheduleLayout.h"
 #include "report/QuickReport.h"
 
 namespace {
@@ -81,11 +81,6 @@ std::vector<Column> columns(bool dates, bool lumps) {
     return result;
 }
 
-QString years(int count) {
-    return count == 1 ? TQRScheduleReport::tr("1 year")
-                      : TQRScheduleReport::tr("%1 years").arg(QString::number(count));
-}
-
 }  // namespace
 
 TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
@@ -98,24 +93,8 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     Rep->ReportTitle = tr("Payment Schedule");
     Rep->OnNeedData = [this](bool& MoreData) { RepNeedData(MoreData); };
 
-    auto text = [](tellarby::Cents c, const tellarby::MoneyFormat& m) {
-        return QString::fromStdString(m.text(c));
-    };
-    const tellarby::ScheduleTerms& t = schedule.terms;
-    std::vector<std::pair<QString, QString>> summary = {
-        {tr("Loan:"), text(t.loan, money_)},
-        {tr("Rate:"), QString::fromStdString(money_.rate(t.rateMilli)) + u'%'},
-        {tr("Term:"), years(t.years)},
-        {tr("Payment:"), text(t.payment, money_)},
-        {tr("Number of payments:"), QString::number(schedule.paymentCount())},
-        {tr("Total paid:"), text(schedule.totalPaid, money_)},
-        {tr("Total interest:"), text(schedule.totalInterest, money_)}};
-    if (t.extra > 0) summary.emplace_back(tr("Extra each month:"), text(t.extra, money_));
-    if (schedule.saved) {
-        summary.emplace_back(tr("Months saved:"), QString::number(schedule.saved->months));
-        summary.emplace_back(tr("Interest saved:"), text(schedule.saved->interest, money_));
-    }
-    for (auto& line : tellarby::planSummary(schedule, money_)) summary.push_back(std::move(line));
+    // The core's summary, as the window and the terminal have it.
+    const std::vector<tellarby::SummaryText> summary = tellarby::summaryTexts(schedule, money_);
 
     // Room for the summary's lines when there are more than the picture's height.
     Title = new TQRBand(this, QStringLiteral("Title"), rbTitle,
@@ -123,9 +102,10 @@ TQRScheduleReport::TQRScheduleReport(const tellarby::PaymentSchedule& schedule,
     label(Title, QStringLiteral("lblTitle"), {23, 8, 735, 28}, tr("Payment Schedule"),
           arial(22, true), taCenter);
     int top = 48;
-    for (const auto& [caption, value] : summary) {
-        label(Title, QStringLiteral("lblCaption"), {23, top, 130, 16}, caption, arial(12));
-        label(Title, QStringLiteral("lblValue"), {158, top, 160, 16}, value, arial(12, true));
+    for (const tellarby::SummaryText& line : summary) {
+        label(Title, QStringLiteral("lblCaption"), {23, top, 130, 16},
+              tellarby::withColon(line.caption), arial(12));
+        label(Title, QStringLiteral("lblValue"), {158, top, 160, 16}, line.value, arial(12, true));
         top += 18;
     }
     new ScheduleChartPrintable(Title, {330, 44, 428, 200}, schedule_, money_);

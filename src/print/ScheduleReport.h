@@ -11,7 +11,7 @@
 
 #include "calc/PaymentSchedule.h"
 #include "calc/RegionalSettings.h"
-#include "print/ScheduleTexts.h"
+#include "print/ScheduleLayout.h"
 
 class QIODevice;
 class TQRBand;

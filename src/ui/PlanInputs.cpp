@@ -74,6 +74,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     grdLumps->setAccessibleName(tr("One-off payments"));
     grdLumps->setAccessibleDescription(tr("Delete removes the selected payment"));
     grdLumps->verticalHeader()->hide();
+    grdLumps->verticalHeader()->setDefaultSectionSize(grdLumps->fontMetrics().height() + 6);
     grdLumps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdLumps->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLumps->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -96,6 +97,10 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     edtLumpAmount = new TFnpNumericEdit(this);
     edtLumpAmount->setObjectName(QStringLiteral("edtLumpAmount"));
     edtLumpAmount->SetDecimals(2);
+    // Room for a large amount even at the window's least size.
+    edtLumpAmount->setMinimumWidth(
+        edtLumpAmount->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) +
+        edtLumpAmount->fontMetrics().height());
     edtLumpAmount->setAccessibleName(tr("Amount of the one-off payment"));
     edtLumpAmount->setAccessibleDescription(tr("Enter adds the payment"));
     btnAddLump = new QPushButton(tr("&Add"), this);

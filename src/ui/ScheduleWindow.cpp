@@ -25,8 +25,8 @@
 #include "platform/MessageService.h"
 #include "print/Preview.h"
 #include "print/ScheduleChart.h"
+#include "print/ScheduleLayout.h"
 #include "print/ScheduleReport.h"
-#include "print/ScheduleTexts.h"
 #include "ui/FileDialogs.h"
 #include "ui/PlanInputs.h"
 
@@ -114,11 +114,6 @@ private:
     const tellarby::MoneyFormat& money_;
 };
 
-QString years(int count) {
-    return count == 1 ? ScheduleWindow::tr("1 year")
-                      : ScheduleWindow::tr("%1 years").arg(QString::number(count));
-}
-
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
@@ -134,7 +129,8 @@ ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
     const tellarby::ScheduleTerms& t = schedule_.terms;
     setWindowTitle(tr("Payment Schedule: %1 at %2% for %3")
                        .arg(QString::fromStdString(money_.text(t.loan)),
-                            QString::fromStdString(money_.rate(t.rateMilli)), years(t.years)));
+                            QString::fromStdString(money_.rate(t.rateMilli)),
+                            tellarby::termText(t.years)));
     createUi();
     // Escape and Enter are the window's whichever control has the focus
     // (an entry field would otherwise take both for itself).
@@ -156,15 +152,7 @@ void ScheduleWindow::createUi() {
     auto* form = new QFormLayout;
     summaryForm_ = form;
     top->addLayout(form);
-    for (const QString& label :
-         {tr("Loan:"), tr("Rate:"), tr("Term:"), tr("Payment:"), tr("Number of payments:"),
-          tr("Total paid:"), tr("Total interest:")}) {
-        auto* caption = new QLabel(label, this);
-        auto* value = new QLabel(this);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(caption, value);
-        summaryLabels_.emplace_back(caption, value);
-    }
+    // The summary's lines come before the extra field with each schedule.
     edtExtra = new TFnpNumericEdit(this);
     edtExtra->setObjectName(QStringLiteral("edtExtra"));
     edtExtra->SetDecimals(2);
@@ -258,27 +246,27 @@ bool ScheduleWindow::byYear() const {
 
 std::vector<std::pair<QString, QString>> ScheduleWindow::summary() const {
     std::vector<std::pair<QString, QString>> lines;
-    for (const auto& labels : {summaryLabels_, planLabels_}) {
-        for (const auto& [caption, value] : labels)
-            lines.emplace_back(caption->text().chopped(1), value->text());
-    }
+    for (const SummaryRow& row : summaryRows_) lines.emplace_back(row.text, row.value->text());
     return lines;
 }
 
 void ScheduleWindow::showSchedule() {
-    const tellarby::ScheduleTerms& t = schedule_.terms;
-    const QString values[] = {QString::fromStdString(money_.text(t.loan)),
-                              QString::fromStdString(money_.rate(t.rateMilli)) + QLatin1Char('%'),
-                              years(t.years),
-                              QString::fromStdString(money_.text(t.payment)),
-                              QString::number(schedule_.paymentCount()),
-                              QString::fromStdString(money_.text(schedule_.totalPaid)),
-                              QString::fromStdString(money_.text(schedule_.totalInterest))};
-    for (std::size_t i = 0; i < summaryLabels_.size(); ++i) {
-        const auto& [caption, value] = summaryLabels_[i];
-        value->setText(values[i]);
+    // Removing a row deletes both its labels.
+    for (const SummaryRow& row : summaryRows_) summaryForm_->removeRow(row.caption);
+    summaryRows_.clear();
+    using Item = tellarby::SummaryLine::Item;
+    for (const tellarby::SummaryText& line : tellarby::summaryTexts(schedule_, money_)) {
+        // The extra payment has its field, the savings their own line.
+        if (line.item == Item::Extra || line.item == Item::MonthsSaved ||
+            line.item == Item::InterestSaved)
+            continue;
+        auto* caption = new QLabel(tellarby::withColon(line.caption), this);
+        auto* value = new QLabel(line.value, this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // Read with its caption: a figure alone means nothing when heard.
-        value->setAccessibleName(caption->text() + QLatin1Char(' ') + values[i]);
+        value->setAccessibleName(caption->text() + QLatin1Char(' ') + line.value);
+        summaryForm_->insertRow(static_cast<int>(summaryRows_.size()), caption, value);
+        summaryRows_.push_back({caption, value, line.caption});
     }
     if (schedule_.saved) {
         lblSaved->setText(tr("Months saved: %1").arg(schedule_.saved->months) + QLatin1Char('\n') +
@@ -286,19 +274,6 @@ void ScheduleWindow::showSchedule() {
                               .arg(QString::fromStdString(money_.text(schedule_.saved->interest))));
     } else {
         lblSaved->clear();
-    }
-    // Removing a row deletes both its labels.
-    for (const auto& labels : planLabels_) summaryForm_->removeRow(labels.first);
-    planLabels_.clear();
-    for (const auto& [captionText, valueText] : tellarby::planSummary(schedule_, money_)) {
-        auto* caption = new QLabel(captionText, this);
-        auto* value = new QLabel(valueText, this);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // Read with its caption, as the summary's other figures are.
-        value->setAccessibleName(captionText + QLatin1Char(' ') + valueText);
-        summaryForm_->insertRow(static_cast<int>(summaryLabels_.size() + planLabels_.size()),
-                                caption, value);
-        planLabels_.emplace_back(caption, value);
     }
     plnInputs->showTerms(schedule_.terms, money_);
     plnInputs->setNote({});

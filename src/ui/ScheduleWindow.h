@@ -100,9 +100,13 @@ private:
     tellarby::ScheduleTerms cellTerms_;
     tellarby::RegionalSettings settings_;
     tellarby::MoneyFormat money_;
-    std::vector<std::pair<QLabel*, QLabel*>> summaryLabels_;
-    // The plan's own summary lines, made again with each schedule.
-    std::vector<std::pair<QLabel*, QLabel*>> planLabels_;
+    // The summary's lines, made again with each schedule.
+    struct SummaryRow {
+        QLabel* caption;
+        QLabel* value;
+        QString text;  // the caption without its colon
+    };
+    std::vector<SummaryRow> summaryRows_;
     QFormLayout* summaryForm_ = nullptr;
     ScheduleTableModel* model_;
     SaveFileDialog saveFileDialog_;

@@ -9,6 +9,7 @@
 #include "controls/FnpNumericEdit.h"
 #include "platform/Application.h"
 #include "platform/MessageService.h"
+#include "print/ScheduleLayout.h"
 #include "ui/PlanFile.h"
 #include "ui/PlanInputs.h"
 #include "ui/ScheduleWindow.h"
@@ -80,11 +81,12 @@ void ScheduleWindow::findGoalExtra(int years) {
     }
     if (!recompute(terms)) return;
     edtExtra->SetValue(static_cast<double>(terms.extra) / 100);
+    const QString within = tellarby::termText(years);
     plnInputs->setNote(
         terms.extra > 0
-            ? tr("An extra %1 each month pays the loan off within %n years.", nullptr, years)
-                  .arg(QString::fromStdString(money_.text(terms.extra)))
-            : tr("The loan is paid off within %n years without an extra payment.", nullptr, years));
+            ? tr("An extra %1 each month pays the loan off within %2.")
+                  .arg(QString::fromStdString(money_.text(terms.extra)), within)
+            : tr("The loan is paid off within %1 without an extra payment.").arg(within));
 }
 
 bool ScheduleWindow::savePlanTo(const QString& fileName) {

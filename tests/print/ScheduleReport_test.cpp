@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "print/ScheduleTexts.h"
+#include "print/ScheduleLayout.h"
 #include "report/QuickReport.h"
 
 namespace {
@@ -133,13 +133,13 @@ TEST_F(ScheduleReport, DatesAndOneOffPaymentsShowWhenThePlanHasThem) {
     QStringList pages = pdfPages(months);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(holdsLine(
-        pages[0], {"Month", "Date", "Payment", "Interest", "Principal", "Balance", "One-off"}));
-    EXPECT_TRUE(holdsLine(pages[0], {"1", "Nov 2026", "$88.85", "$10.00", "$78.85", "$921.15"}));
+        pages[0], {"Date", "Month", "Payment", "Interest", "Principal", "Balance", "One-off"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"Nov 2026", "1", "$88.85", "$10.00", "$78.85", "$921.15"}));
     EXPECT_TRUE(holdsLine(pages[0],
-                          {"6", "Apr 2027", "$388.85", "$5.98", "$382.87", "$214.92", "$300.00"}));
-    EXPECT_TRUE(holdsLine(pages[0], {"9", "Jul 2027", "$41.06", "$0.41", "$40.65", "$0.00"}));
+                          {"Apr 2027", "6", "$388.85", "$5.98", "$382.87", "$214.92", "$300.00"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"Jul 2027", "9", "$41.06", "$0.41", "$40.65", "$0.00"}));
     EXPECT_TRUE(holdsLine(pages[0], {"First payment:", "November 2026"}));
-    EXPECT_TRUE(holdsLine(pages[0], {"Payoff:", "July 2027"}));
+    EXPECT_TRUE(holdsLine(pages[0], {"Paid off:", "July 2027"}));
     EXPECT_TRUE(holdsLine(pages[0], {"One-off payments:", "1, total $300.00"}));
     EXPECT_TRUE(holdsLine(pages[0], {"Months saved:", "3"}));
 
@@ -158,7 +158,7 @@ TEST_F(ScheduleReport, DatesAndOneOffPaymentsShowWhenThePlanHasThem) {
     }());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(holdsLine(pages[0], {"Month", "Payment", "Interest", "Principal", "Balance"}));
-    for (const char* absent : {"Date", "One-off", "Payoff:", "First payment:", "2026"})
+    for (const char* absent : {"Date", "One-off", "Paid off:", "First payment:", "2026"})
         EXPECT_FALSE(pages[0].contains(QLatin1String(absent))) << absent;
 }
 

@@ -371,15 +371,17 @@ TEST_F(MainWindowTest, RightClickOpensTheWindowsMenuFromAnyControlButTheLink) {
     EXPECT_EQ(openMenuAndClose(), nullptr);
 }
 
-TEST_F(MainWindowTest, TheMenuHoldsItsFourItemsAndThePaymentSchedule) {
+TEST_F(MainWindowTest, TheMenuHoldsItsFourItemsThePaymentScheduleAndOpenPlan) {
     QStringList texts;
     for (QAction* action : frmMain->mnuPop->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        // Only the schedule's item has a shortcut.
-        EXPECT_EQ(action->shortcut().isEmpty(), action != frmMain->mnuPopSchedule);
+        // Only the schedule's and the plan's items have a shortcut.
+        EXPECT_EQ(action->shortcut().isEmpty(),
+                  action != frmMain->mnuPopSchedule && action != frmMain->mnuPopOpenPlan);
     }
-    EXPECT_EQ(texts,
-              QStringList({"&Print Preview", "&About...", "Payment &Schedule…", "-", "E&xit"}));
+    EXPECT_EQ(frmMain->mnuPopOpenPlan->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(texts, QStringList({"&Print Preview", "&About...", "Payment &Schedule…",
+                                  "&Open Plan…", "-", "E&xit"}));
     leave(frmMain->edtLoan);
     EXPECT_TRUE(frmMain->mnuPopPrint->isEnabled());
 }

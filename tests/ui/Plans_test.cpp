@@ -176,13 +176,13 @@ TEST_F(PlansTest, TheKeyboardAloneTakesADateAOneOffPaymentAndAGoal) {
     EXPECT_EQ(window->edtExtra->text(), "166.95");
     EXPECT_EQ(plan->note(), "An extra $166.95 each month pays the loan off within 15 years.");
     EXPECT_EQ(window->schedule().paymentCount(), 180);
-    EXPECT_EQ(summaryValue(window, "Payoff"), "December 2041");
+    EXPECT_EQ(summaryValue(window, "Paid off"), "December 2041");
     EXPECT_EQ(window->schedule().terms.firstPayment, (YearMonth{2027, 1}));
     EXPECT_EQ(window->schedule().terms.lumps, (std::vector<LumpPayment>{{12, 500000}}));
     // Month 12 shows its date and its one-off payment.
     const QStringList lines = copiedLines(window);
-    EXPECT_EQ(lines[0], "Month\tDate\tPayment\tInterest\tPrincipal\tBalance\tOne-off");
-    EXPECT_TRUE(lines[12].startsWith("12\tDec 2027\t")) << lines[12].toStdString();
+    EXPECT_EQ(lines[0], "Date\tMonth\tPayment\tInterest\tPrincipal\tBalance\tOne-off");
+    EXPECT_TRUE(lines[12].startsWith("Dec 2027\t12\t")) << lines[12].toStdString();
     EXPECT_TRUE(lines[12].endsWith("\t$5,000.00")) << lines[12].toStdString();
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
 }
@@ -196,17 +196,17 @@ TEST_F(PlansTest, CopyCsvAndTheSummaryCarryDatesAndOneOffPayments) {
 
     QStringList lines = copiedLines(window);
     ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines[0], "Month\tDate\tPayment\tInterest\tPrincipal\tBalance\tOne-off");
-    EXPECT_EQ(lines[1], "1\tNov 2026\t$88.85\t$10.00\t$78.85\t$921.15\t");
-    EXPECT_EQ(lines[6], "6\tApr 2027\t$388.85\t$5.98\t$382.87\t$214.92\t$300.00");
-    EXPECT_EQ(lines[9], "9\tJul 2027\t$41.06\t$0.41\t$40.65\t$0.00\t");
+    EXPECT_EQ(lines[0], "Date\tMonth\tPayment\tInterest\tPrincipal\tBalance\tOne-off");
+    EXPECT_EQ(lines[1], "Nov 2026\t1\t$88.85\t$10.00\t$78.85\t$921.15\t");
+    EXPECT_EQ(lines[6], "Apr 2027\t6\t$388.85\t$5.98\t$382.87\t$214.92\t$300.00");
+    EXPECT_EQ(lines[9], "Jul 2027\t9\t$41.06\t$0.41\t$40.65\t$0.00\t");
     // The month with a one-off payment stands out in the rows.
     const QAbstractItemModel* rows = window->grdSchedule->model();
     EXPECT_TRUE(rows->index(5, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(rows->index(4, 0).data(Qt::FontRole).value<QFont>().bold());
 
     EXPECT_EQ(summaryValue(window, "First payment"), "November 2026");
-    EXPECT_EQ(summaryValue(window, "Payoff"), "July 2027");
+    EXPECT_EQ(summaryValue(window, "Paid off"), "July 2027");
     EXPECT_EQ(summaryValue(window, "One-off payments"), "1, total $300.00");
 
     // Calendar years: two months of 2026, seven of 2027.
@@ -221,15 +221,15 @@ TEST_F(PlansTest, CopyCsvAndTheSummaryCarryDatesAndOneOffPayments) {
     const QString csv = dir.filePath("plan.csv");
     ASSERT_TRUE(window->saveCsvTo(csv));
     const std::string text = fileText(csv);
-    EXPECT_NE(text.find("2027-04"), std::string::npos) << text;
-    EXPECT_NE(text.find("388.85"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("date,month,payment,interest,principal,balance\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\n2027-04,6,388.85,5.98,382.87,214.92\r\n"), std::string::npos) << text;
 
     // Without a first-payment month the dates go, the marks stay.
     window->plnInputs->cbxFirstMonth->setCurrentIndex(0);
     lines = copiedLines(window);
     EXPECT_EQ(lines[0], "Month\tPayment\tInterest\tPrincipal\tBalance\tOne-off");
     EXPECT_EQ(lines[6], "6\t$388.85\t$5.98\t$382.87\t$214.92\t$300.00");
-    EXPECT_EQ(summaryValue(window, "Payoff"), "(no line Payoff)");
+    EXPECT_EQ(summaryValue(window, "Paid off"), "(no line Paid off)");
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
 }
 
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoalCase{"FifteenYears", 15, 0, 21275, 180,
                              "An extra $212.75 each month pays the loan off within 15 years."},
                     GoalCase{"OneYear", 1, 0, 794686, 12,
-                             "An extra $7,946.86 each month pays the loan off within 1 years."},
+                             "An extra $7,946.86 each month pays the loan off within 1 year."},
                     // The term itself needs nothing more, whatever the field held.
                     GoalCase{"AlreadyMet", 30, 10000, 0, 360,
                              "The loan is paid off within 30 years without an extra payment."}),
@@ -462,7 +462,7 @@ TEST_F(PlansTest, APlanNamedAtStartOpensBesideTheMainWindow) {
     terms.firstPayment = YearMonth{2026, 11};
     EXPECT_EQ(window->schedule().terms, terms);
     EXPECT_EQ(window->schedule().paymentCount(), 9);
-    EXPECT_EQ(summaryValue(window, "Payoff"), "July 2027");
+    EXPECT_EQ(summaryValue(window, "Paid off"), "July 2027");
     EXPECT_TRUE(frmMain->isVisible());
 }
 

@@ -4,8 +4,10 @@
 // palette of the system, in a dark palette and with a 14-point font, each
 // also at its minimum size, and its preview. Run by scripts/screenshots under the offscreen
 // platform, in the language the environment chooses.
+#include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "print/Preview.h"
 #include "ui/Language.h"
 #include "ui/Main.h"
+#include "ui/PlanInputs.h"
 #include "ui/ScheduleWindow.h"
 #include "ui/Startup.h"
 
@@ -124,6 +127,18 @@ int main(int argc, char** argv) {
                           QFont font = w.font();
                           font.setPointSize(14);
                           w.setFont(font);
+                      }) &&
+         ok;
+    // A plan: dates from January 2027 and a bonus each December for three years.
+    ok = saveSchedule(folder, QStringLiteral("schedule-plan"),
+                      [](ScheduleWindow& w) {
+                          w.plnInputs->spnFirstYear->setValue(2027);
+                          w.plnInputs->cbxFirstMonth->setCurrentIndex(1);
+                          for (int month : {12, 24, 36}) {
+                              w.plnInputs->spnLumpMonth->setValue(month);
+                              w.plnInputs->edtLumpAmount->SetValue(5000);
+                              w.plnInputs->addLump();
+                          }
                       }) &&
          ok;
     // The schedule's preview, with its page controls, as it opens and at its least size.
