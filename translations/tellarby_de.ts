@@ -347,24 +347,32 @@
         <source>One-off</source>
         <translation>Sonder</translation>
     </message>
-    <message>
-        <source>First payment:</source>
-        <translation>Erste Rate:</translation>
-    </message>
-    <message>
-        <source>Payoff:</source>
-        <translation>Getilgt:</translation>
-    </message>
-    <message>
-        <source>One-off payments:</source>
-        <translation>Sondertilgungen:</translation>
-    </message>
     <message numerus="yes">
         <source>%n, total %1</source>
         <translation>
             <numerusform>%n, insgesamt %1</numerusform>
             <numerusform>%n, insgesamt %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <translation>Sondertilgungen</translation>
     </message>
 </context>
 <context>
@@ -393,44 +401,8 @@
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <source>1 year</source>
-        <translation>1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>Payment Schedule: %1 at %2% for %3</source>
         <translation>Tilgungsplan: %1 zu %2 % über %3</translation>
-    </message>
-    <message>
-        <source>Loan:</source>
-        <translation>Kredit:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Zinssatz:</translation>
-    </message>
-    <message>
-        <source>Term:</source>
-        <translation>Laufzeit:</translation>
-    </message>
-    <message>
-        <source>Payment:</source>
-        <translation>Rate:</translation>
-    </message>
-    <message>
-        <source>Number of payments:</source>
-        <translation>Anzahl der Raten:</translation>
-    </message>
-    <message>
-        <source>Total paid:</source>
-        <translation>Gezahlt insgesamt:</translation>
-    </message>
-    <message>
-        <source>Total interest:</source>
-        <translation>Zinsen insgesamt:</translation>
     </message>
     <message>
         <source>Extra each month</source>
@@ -524,19 +496,21 @@
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>An extra %1 each month pays the loan off within %n years.</source>
-        <translation>
-            <numerusform>Mit monatlich %1 mehr ist der Kredit in %n Jahr getilgt.</numerusform>
-            <numerusform>Mit monatlich %1 mehr ist der Kredit in %n Jahren getilgt.</numerusform>
-        </translation>
+    <message>
+        <source>payment-schedule-by-year.csv</source>
+        <translation>tilgungsplan-nach-jahren.csv</translation>
     </message>
-    <message numerus="yes">
-        <source>The loan is paid off within %n years without an extra payment.</source>
-        <translation>
-            <numerusform>Der Kredit ist ohne Zusatzrate in %n Jahr getilgt.</numerusform>
-            <numerusform>Der Kredit ist ohne Zusatzrate in %n Jahren getilgt.</numerusform>
-        </translation>
+    <message>
+        <source>payment-schedule.csv</source>
+        <translation>tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>An extra %1 each month pays the loan off within %2.</source>
+        <translation>Mit monatlich %1 mehr ist der Kredit getilgt (Laufzeit: höchstens %2).</translation>
+    </message>
+    <message>
+        <source>The loan is paid off within %1 without an extra payment.</source>
+        <translation>Der Kredit ist auch ohne Zusatzrate getilgt (Laufzeit: höchstens %1).</translation>
     </message>
 </context>
 <context>
@@ -758,64 +732,8 @@
 <context>
     <name>TQRScheduleReport</name>
     <message>
-        <source>1 year</source>
-        <translation>1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>Payment Schedule</source>
         <translation>Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>Loan:</source>
-        <translation>Kredit:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Zinssatz:</translation>
-    </message>
-    <message>
-        <source>Term:</source>
-        <translation>Laufzeit:</translation>
-    </message>
-    <message>
-        <source>Payment:</source>
-        <translation>Rate:</translation>
-    </message>
-    <message>
-        <source>Number of payments:</source>
-        <translation>Anzahl der Raten:</translation>
-    </message>
-    <message>
-        <source>Total paid:</source>
-        <translation>Gezahlt insgesamt:</translation>
-    </message>
-    <message>
-        <source>Total interest:</source>
-        <translation>Zinsen insgesamt:</translation>
-    </message>
-    <message>
-        <source>Extra each month:</source>
-        <translation>Zusätzlich jeden Monat:</translation>
-    </message>
-    <message>
-        <source>Months saved:</source>
-        <translation>Gesparte Monate:</translation>
-    </message>
-    <message>
-        <source>Interest saved:</source>
-        <translation>Gesparte Zinsen:</translation>
-    </message>
-    <message>
-        <source>Preview of Payment Schedule</source>
-        <translation>Vorschau des Tilgungsplans</translation>
-    </message>
-    <message>
-        <source>Preparing Payment Schedule</source>
-        <translation>Tilgungsplan wird vorbereitet</translation>
     </message>
 </context>
 <context>
@@ -834,14 +752,6 @@
 </context>
 <context>
     <name>TfrmMain</name>
-    <message>
-        <source>Preview of Loan Grid</source>
-        <translation>Vorschau der Kredittabelle</translation>
-    </message>
-    <message>
-        <source>Preparing Loan Grid</source>
-        <translation>Kredittabelle wird vorbereitet</translation>
-    </message>
     <message>
         <source>Loan</source>
         <translation>Kredit</translation>

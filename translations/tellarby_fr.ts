@@ -347,24 +347,32 @@
         <source>One-off</source>
         <translation>Ponctuel</translation>
     </message>
-    <message>
-        <source>First payment:</source>
-        <translation>Premier paiement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Payoff:</source>
-        <translation>Remboursé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>One-off payments:</source>
-        <translation>Paiements ponctuels&#xa0;:</translation>
-    </message>
     <message numerus="yes">
         <source>%n, total %1</source>
         <translation>
             <numerusform>%n, au total %1</numerusform>
             <numerusform>%n, au total %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Premier paiement</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <translation>Paiements ponctuels</translation>
     </message>
 </context>
 <context>
@@ -393,44 +401,8 @@
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <source>1 year</source>
-        <translation>1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
         <source>Payment Schedule: %1 at %2% for %3</source>
         <translation>Échéancier&#xa0;: %1 à %2&#xa0;% sur %3</translation>
-    </message>
-    <message>
-        <source>Loan:</source>
-        <translation>Prêt&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Taux&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Term:</source>
-        <translation>Durée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Payment:</source>
-        <translation>Mensualité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number of payments:</source>
-        <translation>Nombre de paiements&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Total paid:</source>
-        <translation>Total payé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Total interest:</source>
-        <translation>Total des intérêts&#xa0;:</translation>
     </message>
     <message>
         <source>Extra each month</source>
@@ -524,19 +496,21 @@
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>An extra %1 each month pays the loan off within %n years.</source>
-        <translation>
-            <numerusform>Avec %1 de plus chaque mois, le prêt est remboursé en %n an.</numerusform>
-            <numerusform>Avec %1 de plus chaque mois, le prêt est remboursé en %n ans.</numerusform>
-        </translation>
+    <message>
+        <source>payment-schedule-by-year.csv</source>
+        <translation>echeancier-par-annee.csv</translation>
     </message>
-    <message numerus="yes">
-        <source>The loan is paid off within %n years without an extra payment.</source>
-        <translation>
-            <numerusform>Le prêt est remboursé en %n an sans supplément.</numerusform>
-            <numerusform>Le prêt est remboursé en %n ans sans supplément.</numerusform>
-        </translation>
+    <message>
+        <source>payment-schedule.csv</source>
+        <translation>echeancier.csv</translation>
+    </message>
+    <message>
+        <source>An extra %1 each month pays the loan off within %2.</source>
+        <translation>Avec %1 de plus chaque mois, le prêt est remboursé en %2.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off within %1 without an extra payment.</source>
+        <translation>Le prêt est remboursé en %1 sans supplément.</translation>
     </message>
 </context>
 <context>
@@ -758,64 +732,8 @@
 <context>
     <name>TQRScheduleReport</name>
     <message>
-        <source>1 year</source>
-        <translation>1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
         <source>Payment Schedule</source>
         <translation>Échéancier</translation>
-    </message>
-    <message>
-        <source>Loan:</source>
-        <translation>Prêt&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Taux&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Term:</source>
-        <translation>Durée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Payment:</source>
-        <translation>Mensualité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number of payments:</source>
-        <translation>Nombre de paiements&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Total paid:</source>
-        <translation>Total payé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Total interest:</source>
-        <translation>Total des intérêts&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Extra each month:</source>
-        <translation>Supplément mensuel&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Months saved:</source>
-        <translation>Mois économisés&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Interest saved:</source>
-        <translation>Intérêts économisés&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Preview of Payment Schedule</source>
-        <translation>Aperçu de l’échéancier</translation>
-    </message>
-    <message>
-        <source>Preparing Payment Schedule</source>
-        <translation>Préparation de l’échéancier</translation>
     </message>
 </context>
 <context>
@@ -834,14 +752,6 @@
 </context>
 <context>
     <name>TfrmMain</name>
-    <message>
-        <source>Preview of Loan Grid</source>
-        <translation>Aperçu de la grille de prêt</translation>
-    </message>
-    <message>
-        <source>Preparing Loan Grid</source>
-        <translation>Préparation de la grille de prêt</translation>
-    </message>
     <message>
         <source>Loan</source>
         <translation>Prêt</translation>
