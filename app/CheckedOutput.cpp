@@ -289,14 +289,22 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
 }
 
 std::string flushOutput(std::ostream& out, const std::string& name) {
-    // A stream that failed before keeps the reason its failed write left.
-    if (out) {
-        errno = 0;
-        out.flush();
-        if (out) return {};
-    }
+    errno = 0;
+    out.flush();
+    if (out) return {};
     const int error = errno;
     return "cannot write to " + name + (error ? ": " + std::string(std::strerror(error)) : "");
+}
+
+std::string writeOutput(std::ostream& out, std::string_view text, const std::string& name) {
+    // Cleared first, so the reason given is the failing write's own.
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) {
+        const int error = errno;
+        return "cannot write to " + name + (error ? ": " + std::string(std::strerror(error)) : "");
+    }
+    return flushOutput(out, name);
 }
 
 std::string closeStandardOutput() {

@@ -32,6 +32,11 @@ bool isStandardOutput(const std::string& path);
 // everything written to it so far has been accepted.
 std::string flushOutput(std::ostream& out, const std::string& name);
 
+// Writes `text` to `out` and flushes it. Returns an error text naming `out`
+// as `name`, with the reason the failing write gave (a full disk, say), empty
+// when every byte was taken.
+std::string writeOutput(std::ostream& out, std::string_view text, const std::string& name);
+
 // The last step of a program writing to std::cout: flushes it, then flushes
 // and closes the C library's stdout, where buffered write errors (a full
 // disk, /dev/full) finally show. Returns an error text, empty on success.

@@ -365,8 +365,7 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         return kExitUsage;
     }
     if (options.help) {
-        out << scheduleUsageText();
-        return finishOutput(out, err);
+        return finishOutput(out, err, scheduleUsageText());
     }
     PaymentSchedule schedule;
     try {
@@ -404,9 +403,10 @@ int runScheduleCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
     }
     // A PDF written to standard output is the whole output.
-    if (options.pdfFile.empty() || !isStandardOutput(options.pdfFile))
-        out << renderSchedule(schedule, options.byYear, options.format, settings);
-    return finishOutput(out, err);
+    if (!options.pdfFile.empty() && isStandardOutput(options.pdfFile))
+        return finishOutput(out, err, {});
+    return finishOutput(out, err,
+                        renderSchedule(schedule, options.byYear, options.format, settings));
 }
 
 }  // namespace tellarby

@@ -493,8 +493,8 @@ std::string renderTable(const GridTexts& grid, CalcMode mode, TableFormat format
     return out.str();
 }
 
-int finishOutput(std::ostream& out, std::ostream& err) {
-    if (const std::string problem = flushOutput(out, "standard output"); !problem.empty()) {
+int finishOutput(std::ostream& out, std::ostream& err, std::string_view text) {
+    if (const std::string problem = writeOutput(out, text, "standard output"); !problem.empty()) {
         err << "tellarby-table: " << problem << '\n';
         return kExitOutputFailed;
     }
@@ -513,8 +513,7 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         return kExitUsage;
     }
     if (options.help) {
-        out << usageText();
-        return finishOutput(out, err);
+        return finishOutput(out, err, usageText());
     }
     GridTexts grid;
     writePlaceholders(options.mode, grid);
@@ -539,9 +538,9 @@ int runTableCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
     }
     // A chart written to standard output is the whole output: no table text mixed into the PDF.
-    if (options.pdfFile.empty() || !isStandardOutput(options.pdfFile))
-        out << renderTable(grid, options.mode, options.format);
-    return finishOutput(out, err);
+    if (!options.pdfFile.empty() && isStandardOutput(options.pdfFile))
+        return finishOutput(out, err, {});
+    return finishOutput(out, err, renderTable(grid, options.mode, options.format));
 }
 
 }  // namespace tellarby

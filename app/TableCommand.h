@@ -100,8 +100,9 @@ enum TableExitCode : int {
 std::string failureFigures(CalcMode mode, const SpreadFigures& figures);
 
 // The end of a successful run: kExitTable once `out` has taken every byte,
-// otherwise kExitOutputFailed with the reason on `err`.
-int finishOutput(std::ostream& out, std::ostream& err);
+// `text` included, which is written here; otherwise kExitOutputFailed with
+// the reason on `err`.
+int finishOutput(std::ostream& out, std::ostream& err, std::string_view text);
 
 // The PDF writers: each writes its PDF to options.pdfFile and returns an
 // error text, empty on success.

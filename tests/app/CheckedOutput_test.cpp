@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using tellarby::flushOutput;
 using tellarby::isStandardOutput;
 using tellarby::writeFileAtomically;
+using tellarby::writeOutput;
 
 // Runs `body` in a child process and returns its wait status, so that a
 // signal, a limit or another account's credentials stay the child's.
@@ -360,12 +361,22 @@ protected:
     }
 };
 
-TEST(FlushOutput, KeepsTheReasonOfAnEarlierFailure) {
+// The reason is the failed write's own: a stream that gives none gets none,
+// whatever errno held before.
+TEST(WriteOutput, GivesTheReasonOfTheWriteThatFailed) {
+    std::ostringstream fine;
+    errno = ENOENT;
+    EXPECT_EQ("", writeOutput(fine, "table", "standard output"));
+    EXPECT_EQ("table", fine.str());
     Full full;
-    std::ostream out(&full);
-    out << std::string(100000, 't');
+    std::ostream toFull(&full);
     EXPECT_EQ("cannot write to standard output: No space left on device",
-              flushOutput(out, "standard output"));
+              writeOutput(toFull, std::string(100000, 't'), "standard output"));
+    Refusing refusing;
+    std::ostream toRefusing(&refusing);
+    errno = ENOENT;
+    EXPECT_EQ("cannot write to standard output",
+              writeOutput(toRefusing, "table", "standard output"));
 }
 
 TEST(FlushOutput, ReportsAStreamThatRefusedBytes) {

@@ -201,6 +201,12 @@ LC_ALL=C "$tool" "${loan[@]}" >/dev/full 2>"$err"; rc=$?
 [ $rc = 3 ] || { echo "FAIL schedule-stdout-full: exit $rc, wanted 3"; fail=1; }
 check_err schedule-stdout-full 'cannot write to standard output: No space left on device'
 echo "ok schedule-stdout-full (exit $rc)"
+# Output larger than the stream's buffer fails while it is written, not at
+# the flush: the reason is kept all the same.
+LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 >/dev/full 2>"$err"; rc=$?
+[ $rc = 3 ] || { echo "FAIL schedule-large-stdout-full: exit $rc, wanted 3"; fail=1; }
+check_err schedule-large-stdout-full 'cannot write to standard output: No space left on device'
+echo "ok schedule-large-stdout-full (exit $rc)"
 check schedule-pdf-dev-full 3 '' "${loan[@]}" --pdf /dev/full
 check_err schedule-pdf-dev-full "--pdf: cannot write '/dev/full': No space left on device"
 schedule=$work/schedule.pdf
