@@ -56,7 +56,7 @@ struct Column {
     int right, width;
 };
 
-// The five columns above; with a date after the month, or a one-off
+// The five columns above; with a date before the month, or a one-off
 // amount at the end, the figures make room for them.
 std::vector<Column> columns(bool dates, bool lumps) {
     std::vector<Column> result;
@@ -64,20 +64,17 @@ std::vector<Column> columns(bool dates, bool lumps) {
         for (int c = 0; c < 5; ++c) result.push_back({kRight[c], kWidth[c]});
         return result;
     }
-    constexpr int kMonth = 60, kDate = 100, kLump = 110;
-    const int figures = 4 + (lumps ? 1 : 0);
+    constexpr int kDate = 100, kMonth = 60, kLump = 110;
     const int figure = (735 - kMonth - (dates ? kDate : 0) - (lumps ? kLump : 0)) / 4;
-    int right = 23 + kMonth;
-    result.push_back({right, kMonth - 5});
-    if (dates) {
-        right += kDate;
-        result.push_back({right, kDate - 5});
-    }
-    for (int c = 0; c < figures; ++c) {
-        const int width = c == 4 ? kLump : figure;
+    int right = 23;
+    auto add = [&](int width) {
         right += width;
         result.push_back({right, width - 5});
-    }
+    };
+    if (dates) add(kDate);
+    add(kMonth);
+    for (int c = 0; c < 4; ++c) add(figure);
+    if (lumps) add(kLump);
     return result;
 }
 

@@ -47,7 +47,8 @@ std::optional<PaymentSchedule> readPlanFile(const QString& fileName) {
         return computeSchedule(readPlan(std::string_view(bytes.constData(), bytes.size())));
     } catch (const PlanError& e) {
         QString reason = QCoreApplication::translate(e.context(), e.text().c_str());
-        if (!e.argument().empty()) reason = reason.arg(QString::fromStdString(e.argument()));
+        if (reason.contains(QLatin1String("%1")))
+            reason = reason.arg(QString::fromStdString(e.argument()));
         cannotOpen(fileName, reason);
     } catch (const ScheduleError& e) {
         cannotOpen(fileName, QCoreApplication::translate("Schedule", e.message().c_str()));

@@ -93,7 +93,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     spnLumpMonth->setAccessibleDescription(tr("Months count from 1, the first payment"));
     lblLumpDate = new QLabel(this);
     lblLumpDate->setObjectName(QStringLiteral("lblLumpDate"));
-    lblLumpDate->setAccessibleName(tr("Date of the one-off payment"));
+    // Like the note below, no name of its own: a screen reader reads what it shows.
     edtLumpAmount = new TFnpNumericEdit(this);
     edtLumpAmount->setObjectName(QStringLiteral("edtLumpAmount"));
     edtLumpAmount->SetDecimals(2);
@@ -140,7 +140,6 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
 
     lblNote = new QLabel(this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setAccessibleName(tr("Plan note"));
     lblNote->setWordWrap(true);
     form->addRow(lblNote);
 

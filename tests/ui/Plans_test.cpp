@@ -368,6 +368,17 @@ TEST_F(PlansTest, APlanSavedClosedAndOpenedAgainShowsTheSameSchedule) {
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
 }
 
+TEST_F(PlansTest, SavingWhereItCannotSaysSoAndLeavesNoFile) {
+    ScheduleWindow* window = openWindow(kSmall);
+    dialogs.answer = dir.filePath("missing/plan.tellarby");
+    window->btnSavePlan->click();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].startsWith(
+        QStringLiteral("The plan could not be saved to %1: ").arg(dialogs.answer)))
+        << messages.messages[0].toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST_F(PlansTest, CancellingTheDialogsDoesNothing) {
     ScheduleWindow* window = openWindow(kSmall);
     window->btnSavePlan->click();
@@ -444,6 +455,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "newer version of Tellarby"},
                     BadPlanCase{"LumpOutsideTheTerm", replaced("\"month\": 6", "\"month\": 13"),
                                 "month must lie within the term"},
+                    // The reason names the key it is about.
+                    BadPlanCase{"KeyMissing", replaced("  \"extra\": 0.00,\n", ""),
+                                "the key \"extra\" is missing"},
                     BadPlanCase{"NotCovered", replaced("88.85", "9.00"),
                                 "The payment does not cover the first month's interest."}),
     [](const auto& info) { return std::string(info.param.name); });
