@@ -157,10 +157,6 @@
         <translation>Monate zählen ab 1, der ersten Rate</translation>
     </message>
     <message>
-        <source>Date of the one-off payment</source>
-        <translation>Datum der Sondertilgung</translation>
-    </message>
-    <message>
         <source>Amount of the one-off payment</source>
         <translation>Betrag der Sondertilgung</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>&amp;Pay off in:</source>
         <translation>&amp;Tilgen in:</translation>
-    </message>
-    <message>
-        <source>Plan note</source>
-        <translation>Hinweis zum Plan</translation>
     </message>
     <message>
         <source>A one-off payment needs an amount above 0.</source>

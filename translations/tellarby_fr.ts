@@ -157,10 +157,6 @@
         <translation>Les mois comptent à partir de 1, le premier paiement</translation>
     </message>
     <message>
-        <source>Date of the one-off payment</source>
-        <translation>Date du paiement ponctuel</translation>
-    </message>
-    <message>
         <source>Amount of the one-off payment</source>
         <translation>Montant du paiement ponctuel</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>&amp;Pay off in:</source>
         <translation>Re&amp;mbourser en&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Plan note</source>
-        <translation>Note sur le plan</translation>
     </message>
     <message>
         <source>A one-off payment needs an amount above 0.</source>
