@@ -59,9 +59,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tellarby.github.io/")
 # dpkg-shlibdeps finds the Qt libraries the programs link; the platform
-# plugin the window loads at run time is no linked library, so name it.
+# plugin the window loads at run time is no linked library, so name it, and
+# Qt's translations of its own dialogs, which the window loads by language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # `package_source`: the sources only, without build trees.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calc/Translatable.h"
+
 namespace tellarby {
 
 namespace {
@@ -19,9 +21,12 @@ constexpr std::array<std::string_view, 7> kPaymentHeadings = {
 
 // The Loans labels put rates down the side and payments along the top,
 // the other way round from the computed Loans table; they are kept as shown.
-constexpr GridPlaceholders kPayments{" Loan / Rate", kLoanLabels, kRateHeadings};
-constexpr GridPlaceholders kLoans{" Pmt / Rate", kRateLabels, kPaymentHeadings};
-constexpr GridPlaceholders kRates{" Loan / Pmt", kLoanLabels, kPaymentHeadings};
+constexpr GridPlaceholders kPayments{TELLARBY_TRANSLATE_NOOP("GridPlaceholders", " Loan / Rate"),
+                                     kLoanLabels, kRateHeadings};
+constexpr GridPlaceholders kLoans{TELLARBY_TRANSLATE_NOOP("GridPlaceholders", " Pmt / Rate"),
+                                  kRateLabels, kPaymentHeadings};
+constexpr GridPlaceholders kRates{TELLARBY_TRANSLATE_NOOP("GridPlaceholders", " Loan / Pmt"),
+                                  kLoanLabels, kPaymentHeadings};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "calc/CalcMode.h"
 #include "calc/Real48.h"
 #include "calc/RegionalSettings.h"
+#include "calc/Translatable.h"
 
 namespace tellarby {
 
@@ -48,7 +49,8 @@ public:
 // What a Rates body cell shows when no rate exists for its loan and payment.
 inline constexpr const char* kNoRateText = "n/a";
 
-inline constexpr const char* kYearsMessage = "The number of years must be greater than 0.";
+inline constexpr const char* kYearsMessage =
+    TELLARBY_TRANSLATE_NOOP("Messages", "The number of years must be greater than 0.");
 
 // The step values of the three increment groups, by item index.
 inline constexpr std::array<const char*, 9> kLoanSteps = {"100",  "250",  "500",  "1000", "2000",

@@ -97,7 +97,7 @@ TUrlLabel::TUrlLabel(QWidget* owner) : QLabel(owner) {
     setFont(underlined);
 
     FCopyMenu = new QMenu(this);
-    FCopyItem = new QAction(QStringLiteral("Copy"), FCopyMenu);
+    FCopyItem = new QAction(tr("Copy"), FCopyMenu);
     connect(FCopyItem, &QAction::triggered, this, &TUrlLabel::CopyItemClick);
     FCopyMenu->addAction(FCopyItem);
     tellarby::setPopupMenu(this, FCopyMenu);

@@ -1,5 +1,6 @@
 #include "platform/MessageService.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -36,7 +37,7 @@ std::unique_ptr<QMessageBox> makeInformationBox(const QString& text) {
     auto box = std::make_unique<QMessageBox>();
     box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(QMessageBox::Information);
-    box->setWindowTitle(QStringLiteral("Information"));
+    box->setWindowTitle(QCoreApplication::translate("MessageService", "Information"));
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(plainLines(text.toStdString())));
     QPushButton* ok = box->addButton(QMessageBox::Ok);

@@ -84,7 +84,7 @@ TFmPreview::TFmPreview(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     initResources();
     setObjectName(QStringLiteral("FmPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setFont(tellarby::arial(12));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kSilver);
@@ -105,17 +105,17 @@ TFmPreview::TFmPreview(QWidget* parent)
     Panel1->setGeometry(0, 0, width(), 30);
 
     const auto withMark = TExplorerButton::boPopupMark | TExplorerButton::boShowBevel;
-    bbZoomOut = toolButton(Panel1, "bbZoomOut", QStringLiteral(" Zoom &Out"), {11, 3, 93, 24},
+    bbZoomOut = toolButton(Panel1, "bbZoomOut", tr(" Zoom &Out"), {11, 3, 93, 24},
                            ":/print/zoomout.svg", 16, withMark);
-    bbZoomW = toolButton(Panel1, "bbZoomW", QStringLiteral(" Page &Width"), {104, 3, 93, 24},
+    bbZoomW = toolButton(Panel1, "bbZoomW", tr(" Page &Width"), {104, 3, 93, 24},
                          ":/print/pagewidth.svg", 16, withMark);
-    bbZoomIn = toolButton(Panel1, "bbZoomIn", QStringLiteral(" Zoom &In"), {197, 3, 93, 24},
+    bbZoomIn = toolButton(Panel1, "bbZoomIn", tr(" Zoom &In"), {197, 3, 93, 24},
                           ":/print/zoomin.svg", 16, withMark);
-    bbPrev = pageButton(Panel1, "bbPrev", QStringLiteral("Pre&v Page"), {281, 3, 66, 24});
+    bbPrev = pageButton(Panel1, "bbPrev", tr("Pre&v Page"), {281, 3, 66, 24});
     bbPrev->setEnabled(false);
-    bbNext = pageButton(Panel1, "bbNext", QStringLiteral("&Next Page"), {348, 3, 66, 24});
+    bbNext = pageButton(Panel1, "bbNext", tr("&Next Page"), {348, 3, 66, 24});
 
-    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
+    Label1 = new QLabel(tr("Page %1 of %2").arg(1).arg(1), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(370, 5, 112, 15);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -124,10 +124,10 @@ TFmPreview::TFmPreview(QWidget* parent)
     Label1->setPalette(labelPalette);
     Label1->hide();
 
-    bbPrint = toolButton(Panel1, "bbPrint", QStringLiteral(" Prin&t"), {497, 3, 66, 24},
-                         ":/print/print.svg", 20, withMark);
-    bbClose = toolButton(Panel1, "bbClose", QStringLiteral(" &Close"), {564, 3, 66, 24},
-                         ":/print/close.svg", 18, TExplorerButton::boShowBevel);
+    bbPrint = toolButton(Panel1, "bbPrint", tr(" Prin&t"), {497, 3, 66, 24}, ":/print/print.svg",
+                         20, withMark);
+    bbClose = toolButton(Panel1, "bbClose", tr(" &Close"), {564, 3, 66, 24}, ":/print/close.svg",
+                         18, TExplorerButton::boShowBevel);
 
     QRPreview1 = new TQRPreview(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));

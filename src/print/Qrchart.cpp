@@ -71,7 +71,7 @@ constexpr std::array<ColumnBox, 8> kColumnBoxes = {{{42, 90, 46},
 
 TQRPaymentChart::TQRPaymentChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("QRPaymentChart"));
-    setWindowTitle(QStringLiteral("Payment Chart"));
+    setWindowTitle(tr("Payment Chart"));
     resize(826, 560);
     setFont(arial(13));
 
@@ -97,35 +97,33 @@ void TQRPaymentChart::createTitle() {
     Title->BeforePrint = [this](bool& PrintBand) { TitleBeforePrint(PrintBand); };
 
     lblTitle = label(Title, "lblTitle", {127, 60, 520, 32}, arial(27, true),
-                     QStringLiteral("Chart of Monthly Payments"));
+                     tr("Chart of Monthly Payments"));
     lblTitle->Alignment = taCenter;
     QRLabel5 = label(Title, "QRLabel5", {242, 94, 291, 19}, arial(16, true),
-                     QStringLiteral("Compliments of Brindlemoor Software"));
+                     tr("Compliments of Brindlemoor Software"));
     QRLabel7 = label(Title, "QRLabel7", {88, 142, 164, 15}, arial(12, true),
-                     QStringLiteral("About Brindlemoor Software"));
-    QRLabel2 =
-        label(Title, "QRLabel2", {88, 160, 603, 15}, arial(12),
-              QStringLiteral("Brindlemoor Software creates highly customized financial calculators "
-                             "which enhance the visibility of our clients "),
+                     tr("About Brindlemoor Software"));
+    QRLabel2 = label(Title, "QRLabel2", {88, 160, 603, 15}, arial(12),
+                     tr("Brindlemoor Software creates highly customized financial calculators "
+                        "which enhance the visibility of our clients "),
+                     windowText());
+    QRLabel11 =
+        label(Title, "QRLabel11", {88, 175, 386, 15}, arial(12),
+              tr("in the banking, real estate, mortgage and financial services industries. "),
               windowText());
-    QRLabel11 = label(
-        Title, "QRLabel11", {88, 175, 386, 15}, arial(12),
-        QStringLiteral("in the banking, real estate, mortgage and financial services industries. "),
-        windowText());
     QRLabel9 = label(Title, "QRLabel9", {88, 206, 191, 15}, arial(12),
-                     QStringLiteral("We invite you to visit our website at "), windowText());
+                     tr("We invite you to visit our website at "), windowText());
     QRLabel6 = label(Title, "QRLabel6", {282, 206, 163, 15}, arial(12, true),
                      QString::fromLatin1(maker::WebAddress));
     QRLabel1 = label(Title, "QRLabel1", {451, 206, 234, 15}, arial(12),
-                     QStringLiteral("to download other free financial calculators"), windowText());
-    QRLabel8 = label(
-        Title, "QRLabel8", {88, 222, 577, 15}, arial(12),
-        QStringLiteral("like this one.  Visit our \"Gallery of Clients\" and learn how others are "
-                       "using Brindlemoor Software's financial"),
-        windowText());
+                     tr("to download other free financial calculators"), windowText());
+    QRLabel8 = label(Title, "QRLabel8", {88, 222, 577, 15}, arial(12),
+                     tr("like this one.  Visit our \"Gallery of Clients\" and learn how others are "
+                        "using Brindlemoor Software's financial"),
+                     windowText());
     QRLabel10 = label(Title, "QRLabel10", {88, 237, 437, 15}, arial(12),
-                      QStringLiteral("calculators to promote their own companies with graphically "
-                                     "\"branded\" software."),
+                      tr("calculators to promote their own companies with graphically "
+                         "\"branded\" software."),
                       windowText());
 }
 
@@ -208,23 +206,20 @@ void TQRPaymentChart::createPageFooter() {
     PageFooter = new TQRBand(this, QStringLiteral("PageFooter"), rbPageFooter, 109);
 
     QRShape2 = new TQRShape(PageFooter, QStringLiteral("QRShape2"), {23, 2, 735, 4}, qrsHorLine);
-    QRLabel34 = label(
-        PageFooter, "QRLabel34", {79, 9, 592, 14}, arial(11),
-        QStringLiteral("NOTE:  The calculations performed by The Tellarby are approximate and "
-                       "provided solely for your interactive"));
-    QRLabel41 = label(
-        PageFooter, "QRLabel41", {79, 24, 636, 14}, arial(11),
-        QStringLiteral("entertainment.  While effort was made to ensure the accuracy of these "
-                       "calculations, there is NO WARRANTY, expressed or implied,"));
-    QRLabel36 = label(
-        PageFooter, "QRLabel36", {79, 38, 603, 14}, arial(11),
-        QStringLiteral("for the accuracy or applicability of this information to your particular "
-                       "financial question.  Please check with your own financial"));
+    QRLabel34 = label(PageFooter, "QRLabel34", {79, 9, 592, 14}, arial(11),
+                      tr("NOTE:  The calculations performed by The Tellarby are approximate and "
+                         "provided solely for your interactive"));
+    QRLabel41 = label(PageFooter, "QRLabel41", {79, 24, 636, 14}, arial(11),
+                      tr("entertainment.  While effort was made to ensure the accuracy of these "
+                         "calculations, there is NO WARRANTY, expressed or implied,"));
+    QRLabel36 = label(PageFooter, "QRLabel36", {79, 38, 603, 14}, arial(11),
+                      tr("for the accuracy or applicability of this information to your particular "
+                         "financial question.  Please check with your own financial"));
     QRLabel40 = label(PageFooter, "QRLabel40", {79, 53, 197, 14}, arial(11),
-                      QStringLiteral("advisor before making any loan decision."));
+                      tr("advisor before making any loan decision."));
     QRDateTime = new TQRSysData(PageFooter, QStringLiteral("QRDateTime"), {318, 79, 148, 14});
     QRDateTime->Data = qrsDateTime;
-    QRDateTime->Text = QStringLiteral("Printed at ");
+    QRDateTime->Text = tr("Printed at ");
     QRDateTime->AutoSize = true;
     QRDateTime->Alignment = taCenter;
     QRDateTime->Font = arial(11);
@@ -256,19 +251,19 @@ void TQRPaymentChart::RepBeforePrint(bool&) {
 
 void TQRPaymentChart::TitleBeforePrint(bool&) {
     const int mode = chartSource().calculateItemIndex();
-    if (mode == 0) lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
-    if (mode == 1) lblTitle->setCaption(QStringLiteral("Chart of Loan Amounts"));
-    if (mode == 2) lblTitle->setCaption(QStringLiteral("Chart of Interest Rates"));
+    if (mode == 0) lblTitle->setCaption(tr("Chart of Monthly Payments"));
+    if (mode == 1) lblTitle->setCaption(tr("Chart of Loan Amounts"));
+    if (mode == 2) lblTitle->setCaption(tr("Chart of Interest Rates"));
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
     const PaymentChartSource& window = chartSource();
     const tellarby::RegionalSettings settings = window.regionalSettings();
-    const QString loanCaption = QStringLiteral("Loan Amount:");
-    const QString rateCaption = QStringLiteral("Interest Rate:");
-    const QString termCaption = QStringLiteral("Term:");
-    const QString paymentCaption = QStringLiteral("Payment:");
-    const QString years = QStringLiteral(" years");
+    const QString loanCaption = tr("Loan Amount:");
+    const QString rateCaption = tr("Interest Rate:");
+    const QString termCaption = tr("Term:");
+    const QString paymentCaption = tr("Payment:");
+    const QString years = tr(" years");
 
     const int mode = window.calculateItemIndex();
     if (mode == 0) {

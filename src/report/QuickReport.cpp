@@ -1,5 +1,6 @@
 #include "report/QuickReport.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -130,8 +131,9 @@ QString TQRSysData::dateTimeText(const QDateTime& moment) {
 QString TQRSysData::printedText(const TQRLayoutContext& context) const {
     if (Data == qrsPageOfPages) {
         if (HideOnSinglePage && context.pageCount == 1) return {};
-        return Text +
-               QStringLiteral("Page %1 of %2").arg(context.pageNumber).arg(context.pageCount);
+        return Text + QCoreApplication::translate("TQRSysData", "Page %1 of %2")
+                          .arg(context.pageNumber)
+                          .arg(context.pageCount);
     }
     return Text + dateTimeText(context.moment);
 }

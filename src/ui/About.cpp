@@ -90,7 +90,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
     // A plain dialog frame: title bar, but no system menu and no buttons on it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Compliments of Brindlemoor Software"));
+    setWindowTitle(tr("Compliments of Brindlemoor Software"));
     setFixedSize(428, 273);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, Silver);
@@ -116,43 +116,37 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
         placeLink(Panel1, "UrlLabel2", maker::SalesEmail, maker::SalesEmailUrl, {239, 50, 157, 14});
     Label4 = placeLabel<QLabel>(
         Panel1, "Label4",
-        QStringLiteral(
-            " Brindlemoor Software creates highly customized financial calculators which"),
+        tr(" Brindlemoor Software creates highly customized financial calculators which"),
         {23, 76, 375, 14});
     Label5 = placeLabel<QLabel>(
         Panel1, "Label5",
-        QStringLiteral(
-            "enhance the visibility of our clients in the banking, real estate, mortgage and"),
+        tr("enhance the visibility of our clients in the banking, real estate, mortgage and"),
         {25, 90, 364, 14});
-    Label6 = placeLabel<QLabel>(Panel1, "Label6", QStringLiteral("financial services industries."),
+    Label6 = placeLabel<QLabel>(Panel1, "Label6", tr("financial services industries."),
                                 {25, 105, 138, 14});
-    Label3 = placeLabel<QLabel>(Panel1, "Label3",
-                                QStringLiteral(" We invite you to visit our website at,"),
+    Label3 = placeLabel<QLabel>(Panel1, "Label3", tr(" We invite you to visit our website at,"),
                                 {23, 129, 178, 14});
     UrlLabel1 =
         placeLink(Panel1, "UrlLabel1", maker::WebAddress, maker::WebUrl, {208, 129, 118, 14});
-    Label1 = placeLabel<QLabel>(Panel1, "Label1", QStringLiteral("to download"), {334, 129, 60, 14},
-                                Qt::AlignRight);
+    Label1 =
+        placeLabel<QLabel>(Panel1, "Label1", tr("to download"), {334, 129, 60, 14}, Qt::AlignRight);
     // The line was laid out for a shorter web address: when the link runs
     // longer, "to download" moves along to keep its gap after it.
     const int gapAfterLink = 334 - (208 + 118);
     const int overrun = UrlLabel1->geometry().right() + 1 + gapAfterLink - Label1->x();
     if (overrun > 0) Label1->move(Label1->x() + overrun, Label1->y());
     Label7 = placeLabel<QLabel>(Panel1, "Label7",
-                                QStringLiteral("other free financial calculators like this one.  "
-                                               "Visit our \"Gallery of Clients\" and"),
+                                tr("other free financial calculators like this one.  "
+                                   "Visit our \"Gallery of Clients\" and"),
                                 {25, 144, 369, 14});
     Label10 = placeLabel<QLabel>(
         Panel1, "Label10",
-        QStringLiteral(
-            "learn how others are using Brindlemoor Software's financial calculators to"),
+        tr("learn how others are using Brindlemoor Software's financial calculators to"),
         {25, 159, 364, 14});
     Label12 = placeLabel<QLabel>(
-        Panel1, "Label12",
-        QStringLiteral("promote their own companies with graphically \"branded\" software."),
+        Panel1, "Label12", tr("promote their own companies with graphically \"branded\" software."),
         {25, 174, 324, 14});
-    Label2 = placeLabel<QLabel>(Panel1, "Label2", QString::fromUtf8(maker::RightsNotice),
-                                {53, 198, 315, 14});
+    Label2 = placeLabel<QLabel>(Panel1, "Label2", tr(maker::RightsNotice), {53, 198, 315, 14});
     QPalette grey = Label2->palette();
     grey.setColor(QPalette::WindowText, Gray);
     Label2->setPalette(grey);
@@ -166,7 +160,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     BtnClose->setGlyph(tellarby::svgGlyph(QStringLiteral(":/about/cross.svg")), QSize(18, 18));
     // The button has no caption and takes no focus: a screen reader needs
     // its name, and a keyboard its Escape.
-    BtnClose->setAccessibleName(QStringLiteral("Close"));
+    BtnClose->setAccessibleName(tr("Close"));
     connect(BtnClose, &TExplorerButton::clicked, this, tellarby::edge([this] { BtnCloseClick(); }));
 }
 

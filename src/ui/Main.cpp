@@ -51,7 +51,8 @@ public:
     int paymentStepIndex() override { return w_.rgPayments->itemIndex(); }
     void resetYearsTo30() override { w_.edtTerm->SetValue(30); }
     void showYearsMessage(const std::string& message) override {
-        tellarby::messageService().information(QString::fromUtf8(message));
+        tellarby::messageService().information(
+            QCoreApplication::translate("Messages", message.c_str()));
     }
 
 private:
@@ -62,7 +63,11 @@ class GridCells : public tellarby::CellSink {
 public:
     explicit GridCells(TStringAlignGrid& grid) : grid_(grid) {}
     void setCell(int column, int row, const std::string& text) override {
-        grid_.setCell(column, row, QString::fromUtf8(text));
+        // The corner is the only cell with words in it.
+        grid_.setCell(column, row,
+                      column == 0 && row == 0
+                          ? QCoreApplication::translate("GridPlaceholders", text.c_str())
+                          : QString::fromUtf8(text));
     }
 
 private:
@@ -187,10 +192,12 @@ void TfrmMain::AppOnException(QObject* Sender, const std::exception& E) {
     // Only the class tells what happened; the exception's own text is for
     // programmers, never shown.
     if (!dynamic_cast<const tellarby::EMathError*>(&E)) {
-        tellarby::messageService().information(QLatin1String(tellarby::kGenericErrorMessage));
+        tellarby::messageService().information(
+            QCoreApplication::translate("Messages", tellarby::kGenericErrorMessage));
         return;
     }
-    tellarby::messageService().information(QLatin1String(tellarby::kMathErrorMessage));
+    tellarby::messageService().information(
+        QCoreApplication::translate("Messages", tellarby::kMathErrorMessage));
     // The figures the mode takes go back to their defaults, in this order;
     // the hidden field and the increment choices stay as they are.
     switch (rgCalculate->itemIndex()) {
@@ -235,7 +242,8 @@ void TfrmMain::MyPreview() {
 void TfrmMain::edtTermInvalidEntry(QObject*) {
     // Runs only for a term outside the field's range, and the field has
     // none: a term of 0 is reported by the recalculation instead.
-    tellarby::messageService().information(QLatin1String(tellarby::kTermRangeMessage));
+    tellarby::messageService().information(
+        QCoreApplication::translate("Messages", tellarby::kTermRangeMessage));
     edtTerm->setFocus(Qt::OtherFocusReason);
 }
 
@@ -255,33 +263,33 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
     const Block blocks[] = {
         {0,
          {rgPayments, edtPayment},
-         {"Loan", "Years", "Rate"},
+         {QT_TR_NOOP("Loan"), QT_TR_NOOP("Years"), QT_TR_NOOP("Rate")},
          edtLoan,
          edtInterest,
          rgLoan,
          rgInterest,
-         "Increment Loan Amounts By:",
-         "Increment Interest Rates By:",
+         QT_TR_NOOP("Increment Loan Amounts By:"),
+         QT_TR_NOOP("Increment Interest Rates By:"),
          edtLoan},
         {1,
          {rgLoan, edtLoan},
-         {"PMT:", "Years:", "Rate:"},
+         {QT_TR_NOOP("PMT:"), QT_TR_NOOP("Years:"), QT_TR_NOOP("Rate:")},
          edtPayment,
          edtInterest,
          rgPayments,
          rgInterest,
-         "Increment Payments By:",
-         "Increment Interest Rates By:",
+         QT_TR_NOOP("Increment Payments By:"),
+         QT_TR_NOOP("Increment Interest Rates By:"),
          edtPayment},
         {2,
          {rgInterest, edtInterest},
-         {"Loan:", "Years:", "PMT:"},
+         {QT_TR_NOOP("Loan:"), QT_TR_NOOP("Years:"), QT_TR_NOOP("PMT:")},
          edtLoan,
          edtPayment,
          rgLoan,
          rgPayments,
-         "Increment Loan Amounts By:",
-         "Increment Payments By:",
+         QT_TR_NOOP("Increment Loan Amounts By:"),
+         QT_TR_NOOP("Increment Payments By:"),
          edtLoan},
     };
     const int mode = FCalcMode();
@@ -291,9 +299,9 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
     const Block& block = *chosen;
 
     for (QWidget* control : block.hidden) control->hide();
-    lbl1->setCaption(QLatin1String(block.captions[0]));
-    lbl2->setCaption(QLatin1String(block.captions[1]));
-    lbl3->setCaption(QLatin1String(block.captions[2]));
+    lbl1->setCaption(tr(block.captions[0]));
+    lbl2->setCaption(tr(block.captions[1]));
+    lbl3->setCaption(tr(block.captions[2]));
     const std::pair<QWidget*, QPoint> places[] = {{block.firstRow, kFirstRow},
                                                   {block.thirdRow, kThirdRow},
                                                   {block.leftGroup, kLeftGroup},
@@ -302,8 +310,8 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
         control->show();
         control->move(place);
     }
-    lblLeft->setCaption(QLatin1String(block.leftCaption));
-    lblRight->setCaption(QLatin1String(block.rightCaption));
+    lblLeft->setCaption(tr(block.leftCaption));
+    lblRight->setCaption(tr(block.rightCaption));
     // Renamed before the focus arrives, so the new name is the one announced.
     describeControls();
     block.focus->setFocus(Qt::OtherFocusReason);

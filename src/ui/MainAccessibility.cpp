@@ -20,7 +20,8 @@ namespace {
 QString nameFrom(const TLabel* label) {
     QString name = label->text().trimmed();
     if (name.endsWith(u':')) name.chop(1);
-    return name;
+    // French sets a space before the colon.
+    return name.trimmed();
 }
 
 struct TableWords {
@@ -30,9 +31,12 @@ struct TableWords {
 
 // By calculation mode.
 const TableWords kTables[] = {
-    {"Monthly payments", "Loan amounts down, interest rates across"},
-    {"Loan amounts", "Monthly payments down, interest rates across"},
-    {"Interest rates", "Loan amounts down, monthly payments across"},
+    {QT_TRANSLATE_NOOP("TfrmMain", "Monthly payments"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Loan amounts down, interest rates across")},
+    {QT_TRANSLATE_NOOP("TfrmMain", "Loan amounts"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Monthly payments down, interest rates across")},
+    {QT_TRANSLATE_NOOP("TfrmMain", "Interest rates"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Loan amounts down, monthly payments across")},
 };
 
 }  // namespace
@@ -40,10 +44,9 @@ const TableWords kTables[] = {
 void TfrmMain::describeControls() {
     // A hidden field or group keeps the name it had; these are the names
     // of the ones that start hidden.
-    if (edtPayment->accessibleName().isEmpty())
-        edtPayment->setAccessibleName(QStringLiteral("PMT"));
+    if (edtPayment->accessibleName().isEmpty()) edtPayment->setAccessibleName(tr("PMT"));
     if (rgPayments->accessibleName().isEmpty())
-        rgPayments->setAccessibleName(QStringLiteral("Increment Payments By"));
+        rgPayments->setAccessibleName(tr("Increment Payments By"));
 
     const std::pair<TLabel*, QPoint> rows[] = {
         {lbl1, kFirstRow}, {lbl2, kSecondRow}, {lbl3, kThirdRow}};
@@ -55,41 +58,40 @@ void TfrmMain::describeControls() {
             label->setBuddy(field);
         }
     }
-    edtLoan->setAccessibleDescription(QStringLiteral("Loan amount"));
-    edtTerm->setAccessibleDescription(QStringLiteral("Term of the loan in years"));
-    edtInterest->setAccessibleDescription(QStringLiteral("Annual interest rate in percent"));
-    edtPayment->setAccessibleDescription(QStringLiteral("Monthly payment"));
+    edtLoan->setAccessibleDescription(tr("Loan amount"));
+    edtTerm->setAccessibleDescription(tr("Term of the loan in years"));
+    edtInterest->setAccessibleDescription(tr("Annual interest rate in percent"));
+    edtPayment->setAccessibleDescription(tr("Monthly payment"));
 
     rgCalculate->setAccessibleName(nameFrom(Label7));
     rgCalculate->setAccessibleDescription(
-        QStringLiteral("What the table works out: payments, loan amounts or interest rates"));
+        tr("What the table works out: payments, loan amounts or interest rates"));
     for (TRadioGroup* group : {rgLoan, rgInterest, rgPayments}) {
         if (group->isHidden()) continue;
         const bool left = group->pos() == kLeftGroup;
         group->setAccessibleName(nameFrom(left ? lblLeft : lblRight));
-        group->setAccessibleDescription(left ? QStringLiteral("Step between the table's rows")
-                                             : QStringLiteral("Step between the table's columns"));
+        group->setAccessibleDescription(left ? tr("Step between the table's rows")
+                                             : tr("Step between the table's columns"));
     }
 
     // The icon-only buttons are named by their tooltips.
     const std::pair<TExplorerButton*, const char*> buttons[] = {
-        {btnPrint, "Shows the table as it will be printed"},
-        {btnDisclaim, "Shows the disclaimer"},
-        {btnHelp, "About this program and its maker"},
-        {btnExit, "Ends the program"},
+        {btnPrint, QT_TR_NOOP("Shows the table as it will be printed")},
+        {btnDisclaim, QT_TR_NOOP("Shows the disclaimer")},
+        {btnHelp, QT_TR_NOOP("About this program and its maker")},
+        {btnExit, QT_TR_NOOP("Ends the program")},
     };
     for (const auto& [button, description] : buttons) {
         button->setAccessibleName(button->toolTip());
-        button->setAccessibleDescription(QLatin1String(description));
+        button->setAccessibleDescription(tr(description));
     }
     btnAgree->setAccessibleName(btnAgree->text().trimmed());
-    btnAgree->setAccessibleDescription(
-        QStringLiteral("Accepts the disclaimer and gives the window back"));
-    pnlDisclaim->setAccessibleName(QStringLiteral("Disclaimer"));
-    lblTitle->setAccessibleDescription(QStringLiteral("Click for About"));
+    btnAgree->setAccessibleDescription(tr("Accepts the disclaimer and gives the window back"));
+    pnlDisclaim->setAccessibleName(tr("Disclaimer"));
+    lblTitle->setAccessibleDescription(tr("Click for About"));
 
     const int mode = FCalcMode();
     const TableWords& table = kTables[mode >= 0 && mode <= 2 ? mode : 0];
-    grdPayment->setAccessibleName(QLatin1String(table.name));
-    grdPayment->setAccessibleDescription(QLatin1String(table.description));
+    grdPayment->setAccessibleName(tr(table.name));
+    grdPayment->setAccessibleDescription(tr(table.description));
 }

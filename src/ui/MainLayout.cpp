@@ -131,13 +131,13 @@ TLabel* rightLabel(QWidget* parent, const char* name, const QString& caption, in
     return text;
 }
 
-TExplorerButton* headerButton(QWidget* parent, const char* name, int left, const char* hint,
+TExplorerButton* headerButton(QWidget* parent, const char* name, int left, const QString& hint,
                               const char* glyph, int glyphSize) {
     auto* button = new TExplorerButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 4, 25, 24);
     button->setOptions(TExplorerButton::boIconOnly | TExplorerButton::boShowBevel);
-    button->setToolTip(QLatin1String(hint));
+    button->setToolTip(hint);
     button->setGlyph(
         tellarby::svgGlyph(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(glyph))),
         QSize(glyphSize, glyphSize));
@@ -175,14 +175,14 @@ void TfrmMain::createUi() {
 void TfrmMain::createPopupMenu() {
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint = mnuPop->addAction(QStringLiteral("&Print Preview"));
+    mnuPopPrint = mnuPop->addAction(tr("&Print Preview"));
     mnuPopPrint->setObjectName(QStringLiteral("mnuPopPrint"));
     mnuPopPrint->setEnabled(false);
-    mnuPopAbout = mnuPop->addAction(QStringLiteral("&About..."));
+    mnuPopAbout = mnuPop->addAction(tr("&About..."));
     mnuPopAbout->setObjectName(QStringLiteral("mnuPopAbout"));
     N1 = mnuPop->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    mnuPopExit = mnuPop->addAction(QStringLiteral("E&xit"));
+    mnuPopExit = mnuPop->addAction(tr("E&xit"));
     mnuPopExit->setObjectName(QStringLiteral("mnuPopExit"));
 }
 
@@ -191,7 +191,7 @@ void TfrmMain::createInputPanel() {
         panel(this, "Panel1", QRect(0, kHeaderHeight, kClientSize.width(), kInputHeight), true);
     // A Tab stop of its own, ahead of everything inside it.
     Panel1->setFocusPolicy(Qt::TabFocus);
-    Panel1->setAccessibleName(QStringLiteral("Loan figures"));
+    Panel1->setAccessibleName(tr("Loan figures"));
     tellarby::setPopupMenu(Panel1, mnuPop);
 
     rgInterest = radioGroup(
@@ -210,7 +210,7 @@ void TfrmMain::createInputPanel() {
                             {"10", "25", "50", "75", "100", "125", "150", "175", "200"}, 3);
     rgPayments->hide();
     rgCalculate = radioGroup(Panel1, "rgCalculate", QRect(11, 21, 79, 66), 1,
-                             {"Payments", "Loans", "Rates"}, 0);
+                             {tr("Payments"), tr("Loans"), tr("Rates")}, 0);
     for (TRadioGroup* group : {rgInterest, rgLoan, rgPayments, rgCalculate}) {
         tellarby::setPopupMenu(group, mnuPop);
     }
@@ -219,13 +219,12 @@ void TfrmMain::createInputPanel() {
         tellarby::passPopupToParent(field);
     }
 
-    Label7 = label(Panel1, "Label7", QStringLiteral("Calculate:"), QPoint(27, 7));
-    lblLeft = label(Panel1, "lblLeft", QStringLiteral("Increment Loan Amounts By:"), kLeftLabel);
-    lblRight =
-        label(Panel1, "lblRight", QStringLiteral("Increment Interest Rates By:"), kRightLabel);
-    lbl1 = rightLabel(Panel1, "lbl1", QStringLiteral("Loan"), 13);
-    lbl2 = rightLabel(Panel1, "lbl2", QStringLiteral("Years"), 41);
-    lbl3 = rightLabel(Panel1, "lbl3", QStringLiteral("Rate"), 69);
+    Label7 = label(Panel1, "Label7", tr("Calculate:"), QPoint(27, 7));
+    lblLeft = label(Panel1, "lblLeft", tr("Increment Loan Amounts By:"), kLeftLabel);
+    lblRight = label(Panel1, "lblRight", tr("Increment Interest Rates By:"), kRightLabel);
+    lbl1 = rightLabel(Panel1, "lbl1", tr("Loan"), 13);
+    lbl2 = rightLabel(Panel1, "lbl2", tr("Years"), 41);
+    lbl3 = rightLabel(Panel1, "lbl3", tr("Rate"), 69);
 
     createDisclaimer();
 }
@@ -239,7 +238,7 @@ void TfrmMain::createDisclaimer() {
     pnlDisclaim->setGeometry(5, 4, 554, 90);
     pnlDisclaim->setAutoFillBackground(true);
 
-    auto notice = [this](const char* name, const QRect& bounds, const char* text) {
+    auto notice = [this](const char* name, const QRect& bounds, const QString& text) {
         auto* label = new TLabel(pnlDisclaim);
         label->setObjectName(QLatin1String(name));
         label->setAutoSize(false);
@@ -250,16 +249,17 @@ void TfrmMain::createDisclaimer() {
         blue.setColor(QPalette::WindowText, Qt::blue);
         label->setPalette(blue);
         label->setGeometry(bounds);
-        label->setCaption(QLatin1String(text));
+        label->setCaption(text);
         return label;
     };
-    Label1 = notice("Label1", QRect(20, 10, 514, 28),
-                    "While effort was made to ensure the accuracy of these calculations, there is "
-                    "NO WARRANTY, expressed or implied, for the accuracy or applicability of this "
-                    "information to your particular financial situation.");
+    Label1 =
+        notice("Label1", QRect(20, 10, 514, 28),
+               tr("While effort was made to ensure the accuracy of these calculations, there is "
+                  "NO WARRANTY, expressed or implied, for the accuracy or applicability of this "
+                  "information to your particular financial situation."));
     Label12 = notice("Label12", QRect(133, 45, 282, 28),
-                     "Please check with your own financial advisor before making any financial "
-                     "decisions based upon this information");
+                     tr("Please check with your own financial advisor before making any financial "
+                        "decisions based upon this information"));
     // Liberation Sans sets this text a little wider than the hinted Arial the
     // label was sized for; its second line fits the width only when the
     // letters close up by two percent.
@@ -274,7 +274,7 @@ void TfrmMain::createDisclaimer() {
     btnAgree->setOptions(TExplorerButton::boPopupMark | TExplorerButton::boShowBevel);
     btnAgree->setGlyphLayout(TExplorerButton::GlyphLayout::blBitmapLeft);
     btnAgree->setGlyph(tellarby::svgGlyph(QStringLiteral(":/glyphs/agree.svg")), QSize(18, 18));
-    btnAgree->setText(QStringLiteral("  I Agree"));
+    btnAgree->setText(tr("  I Agree"));
 
     pnlDisclaim->hide();
     pnlDisclaim->raise();
@@ -300,11 +300,11 @@ void TfrmMain::createHeader() {
     UrlLabel1->setURL(QLatin1String(maker::WebAddress));
     UrlLabel1->setGeometry(218, 9, 148, 14);
 
-    btnPrint = headerButton(Panel2, "btnPrint", 401, "Print Preview", "print", 20);
+    btnPrint = headerButton(Panel2, "btnPrint", 401, tr("Print Preview"), "print", 20);
     btnPrint->setEnabled(false);
-    btnDisclaim = headerButton(Panel2, "btnDisclaim", 445, "Disclaimer", "disclaimer", 20);
-    btnHelp = headerButton(Panel2, "btnHelp", 488, "About...", "about", 20);
-    btnExit = headerButton(Panel2, "btnExit", 532, "Exit", "exit", 18);
+    btnDisclaim = headerButton(Panel2, "btnDisclaim", 445, tr("Disclaimer"), "disclaimer", 20);
+    btnHelp = headerButton(Panel2, "btnHelp", 488, tr("About..."), "about", 20);
+    btnExit = headerButton(Panel2, "btnExit", 532, tr("Exit"), "exit", 18);
 }
 
 void TfrmMain::createGrid() {

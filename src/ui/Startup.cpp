@@ -5,6 +5,7 @@
 #include "print/Qrchart.h"
 #include "report/QuickReport.h"
 #include "ui/About.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/PlanFile.h"
 
@@ -40,6 +41,8 @@ void openPlans(const QStringList& fileNames) {
 }
 
 int runProgram(Application& app) {
+    // Before any window exists, so that every caption is made in it.
+    const InstalledLanguage language(chooseLanguage(languageEnvironment()));
     createQRPrinter();
     app.setTitle(QString::fromLatin1(kProgramTitle));
     createWindows();

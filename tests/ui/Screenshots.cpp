@@ -3,7 +3,7 @@
 // computation, and with the disclaimer shown; the schedule window in the
 // palette of the system, in a dark palette and with a 14-point font, each
 // also at its minimum size, and its preview. Run by scripts/screenshots under the offscreen
-// platform.
+// platform, in the language the environment chooses.
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
@@ -18,6 +18,7 @@
 #include "platform/ExplorerButton.h"
 #include "platform/RadioGroup.h"
 #include "print/Preview.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/PlanInputs.h"
 #include "ui/ScheduleWindow.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     if (!folder.mkpath(QStringLiteral("."))) return 1;
 
     app.setTitle(QString::fromLatin1(tellarby::kProgramTitle));
+    // In the environment's language, as the program starts.
+    const tellarby::InstalledLanguage language(
+        tellarby::chooseLanguage(tellarby::languageEnvironment()));
     tellarby::createWindows();
     frmMain->show();
     frmMain->activateWindow();
