@@ -45,14 +45,14 @@ bool numberForm(std::string_view text, std::string_view separator) {
 
 // Every option of both commands, so that the command and each option's
 // value are found the same way whichever command reads them.
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     bool takesValue;
     bool table, schedule;  // the commands that accept it
 };
 
 // clang-format off
-constexpr auto kOptions = std::to_array<OptionSpec>({
+constexpr auto kOptions = std::to_array<KnownOption>({
     // name              value  table  schedule
     {"--mode",           true,  true,  false},
     {"--loan",           true,  true,  true},
@@ -80,9 +80,9 @@ constexpr auto kOptions = std::to_array<OptionSpec>({
 // One argument split into its option and value.
 struct Token {
     std::string name, value;
-    const OptionSpec* spec = nullptr;  // null: no option of either command
-    bool inlineValue = false;          // --option=VALUE
-    bool missingValue = false;         // takes a value and none follows
+    const KnownOption* known = nullptr;  // null: no option of either command
+    bool inlineValue = false;            // --option=VALUE
+    bool missingValue = false;           // takes a value and none follows
 };
 
 std::vector<Token> tokens(const std::vector<std::string>& args) {
@@ -96,10 +96,10 @@ std::vector<Token> tokens(const std::vector<std::string>& args) {
             t.inlineValue = true;
         }
         if (t.name == "-h") t.name = "--help";
-        const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
-                                       [&t](const OptionSpec& o) { return o.name == t.name; });
-        if (spec != kOptions.end()) t.spec = &*spec;
-        if (t.spec && t.spec->takesValue && !t.inlineValue) {
+        const auto known = std::find_if(kOptions.begin(), kOptions.end(),
+                                        [&t](const KnownOption& o) { return o.name == t.name; });
+        if (known != kOptions.end()) t.known = &*known;
+        if (t.known && t.known->takesValue && !t.inlineValue) {
             if (i + 1 < args.size())
                 t.value = args[++i];
             else
@@ -204,7 +204,7 @@ std::string trimmed(const std::string& s) {
 std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Command command) {
     std::vector<GivenOption> given;
     for (Token& t : tokens(args)) {
-        if (!t.spec || !(command == Command::Table ? t.spec->table : t.spec->schedule)) {
+        if (!t.known || !(command == Command::Table ? t.known->table : t.known->schedule)) {
             throw UsageError{shownName(t.name) + (command == Command::Table
                                                       ? ": unknown option (see --help)"
                                                       : ": unknown option with --schedule (see "
@@ -214,7 +214,7 @@ std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Comma
         if (std::any_of(given.begin(), given.end(),
                         [&t](const GivenOption& o) { return o.name == t.name; }))
             throw UsageError{t.name + ": given more than once"};
-        if (!t.spec->takesValue && t.inlineValue) throw UsageError{t.name + ": takes no value"};
+        if (!t.known->takesValue && t.inlineValue) throw UsageError{t.name + ": takes no value"};
         if (t.missingValue) throw UsageError{t.name + ": missing value"};
         given.push_back({std::move(t.name), std::move(t.value)});
     }
