@@ -41,6 +41,13 @@ void PrintTo(const LumpCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// 1,000.00 at 1 % a month, 88.85 a month (66.19 of interest in 12 months
+// alone), with 200.00 in month 2 and 300.00 in month 4.
+const std::vector<Row> twoLumpRows = {{8885, 1000, 92115, 0}, {28885, 921, 64151, 20000},
+                                      {8885, 642, 55908, 0},  {38885, 559, 17582, 30000},
+                                      {8885, 176, 8873, 0},   {8885, 89, 77, 0},
+                                      {78, 1, 0, 0}};
+
 class OneOffPayments : public testing::TestWithParam<LumpCase> {};
 
 TEST_P(OneOffPayments, JoinTheirMonthsPaymentAndCountWhatTheySave) {
@@ -90,31 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {45000, 0, 0, 30000}},
                  0,
                  PaymentSchedule::Savings{0, 0}},
-        // 1,000.00 at 1 % a month, 88.85 a month (66.19 of interest in 12
-        // months alone), with 200.00 in month 2 and 300.00 in month 4.
-        LumpCase{"TwoAtTwelvePerCent",
-                 terms(100000, 8885, 12000, 1, {{2, 20000}, {4, 30000}}),
-                 {{8885, 1000, 92115, 0},
-                  {28885, 921, 64151, 20000},
-                  {8885, 642, 55908, 0},
-                  {38885, 559, 17582, 30000},
-                  {8885, 176, 8873, 0},
-                  {8885, 89, 77, 0},
-                  {78, 1, 0, 0}},
-                 3388,
-                 PaymentSchedule::Savings{5, 6619 - 3388}},
+        LumpCase{"TwoAtTwelvePerCent", terms(100000, 8885, 12000, 1, {{2, 20000}, {4, 30000}}),
+                 twoLumpRows, 3388, PaymentSchedule::Savings{5, 6619 - 3388}},
         // Given out of order they are the same plan.
-        LumpCase{"InAnyOrder",
-                 terms(100000, 8885, 12000, 1, {{4, 30000}, {2, 20000}}),
-                 {{8885, 1000, 92115, 0},
-                  {28885, 921, 64151, 20000},
-                  {8885, 642, 55908, 0},
-                  {38885, 559, 17582, 30000},
-                  {8885, 176, 8873, 0},
-                  {8885, 89, 77, 0},
-                  {78, 1, 0, 0}},
-                 3388,
-                 PaymentSchedule::Savings{5, 6619 - 3388}},
+        LumpCase{"InAnyOrder", terms(100000, 8885, 12000, 1, {{4, 30000}, {2, 20000}}), twoLumpRows,
+                 3388, PaymentSchedule::Savings{5, 6619 - 3388}},
         // −1 % a month credits interest; paying early forgoes the credit
         // (−72.49 alone), so the interest "saved" is negative.
         LumpCase{"NegativeRate",
