@@ -86,6 +86,25 @@ private:
         pos_ += word.size();
     }
 
+    // The comma-separated entries of an object or array, from its opening
+    // bracket to past `close`; `entry` reads one.
+    template <typename Entry>
+    void list(char close, Entry entry) {
+        ++pos_;
+        space();
+        if (peek() == close) {
+            ++pos_;
+            return;
+        }
+        for (;;) {
+            entry();
+            space();
+            if (peek() == close) break;
+            expect(',');
+        }
+        ++pos_;
+    }
+
     Json value(int depth) {
         if (depth > kMaxDepth) fail();
         space();
@@ -93,39 +112,17 @@ private:
         switch (peek()) {
             case '{':
                 v.type = Json::Type::Object;
-                ++pos_;
-                space();
-                if (peek() == '}') {
-                    ++pos_;
-                    return v;
-                }
-                for (;;) {
+                list('}', [&] {
                     space();
                     v.keys.push_back(string());
                     space();
                     expect(':');
                     v.items.push_back(value(depth + 1));
-                    space();
-                    if (peek() == '}') break;
-                    expect(',');
-                }
-                ++pos_;
+                });
                 return v;
             case '[':
                 v.type = Json::Type::Array;
-                ++pos_;
-                space();
-                if (peek() == ']') {
-                    ++pos_;
-                    return v;
-                }
-                for (;;) {
-                    v.items.push_back(value(depth + 1));
-                    space();
-                    if (peek() == ']') break;
-                    expect(',');
-                }
-                ++pos_;
+                list(']', [&] { v.items.push_back(value(depth + 1)); });
                 return v;
             case '"':
                 v.type = Json::Type::String;
