@@ -29,6 +29,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "FuzzMoney.h"
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
 #include "calc/PaymentSchedule.h"
@@ -380,29 +381,10 @@ void checkPayoffGoal(const ScheduleTerms& t, int years) {
     if (extra > 0) check(meets(extra - 1) != 1);
 }
 
-RegionalSettings settingsFor(int which) {
-    RegionalSettings s;  // United States
-    if (which == 0) return s;
-    s.currencySymbol = "\u20ac";
-    s.positiveCurrencyFormat = 3;  // "1 €"
-    s.negativeCurrencyFormat = 8;  // "-1 €"
-    s.decimalSeparator = ",";
-    s.thousandSeparator = which == 1 ? "." : "\u202f";
-    return s;
-}
-
-void eraseAll(std::string& s, const std::string& what) {
-    if (what.empty()) return;
-    for (std::size_t at; (at = s.find(what)) != std::string::npos;) s.erase(at, what.size());
-}
-
 // A grid text as plain "-123.45" (or "1.2345E+20"): blanks, currency symbol,
 // "%", thousands separator and the negative formats' signs taken off.
 std::string plainText(std::string text, const RegionalSettings& s) {
-    eraseAll(text, s.currencySymbol);
-    eraseAll(text, "%");
-    eraseAll(text, " ");
-    eraseAll(text, s.thousandSeparator);
+    eraseDecorations(text, s);
     bool negative = false;
     for (const char* sign : {"(", ")"}) {
         if (text.find(sign) != std::string::npos) negative = true;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "FuzzMoney.h"
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
 #include "calc/Extended.h"
@@ -42,29 +43,10 @@ double field(double v, int decimals) {
     return parseDisplay(formatDisplay(v, decimals, "."), ".");
 }
 
-RegionalSettings settingsFor(int which) {
-    RegionalSettings s;  // United States
-    if (which == 0) return s;
-    s.currencySymbol = "\u20ac";
-    s.positiveCurrencyFormat = 3;  // "1 €"
-    s.negativeCurrencyFormat = 8;  // "-1 €"
-    s.decimalSeparator = ",";
-    s.thousandSeparator = which == 1 ? "." : "\u202f";
-    return s;
-}
-
-void eraseAll(std::string& s, const std::string& what) {
-    if (what.empty()) return;
-    for (std::size_t at; (at = s.find(what)) != std::string::npos;) s.erase(at, what.size());
-}
-
 // Reads a grid text back as a number: blanks, the currency symbol, "%", the
 // thousands separator and the signs of the negative formats taken off.
 long double readBack(std::string text, const RegionalSettings& s) {
-    eraseAll(text, s.currencySymbol);
-    eraseAll(text, "%");
-    eraseAll(text, " ");
-    eraseAll(text, s.thousandSeparator);
+    eraseDecorations(text, s);
     std::string exponent;
     if (const std::size_t e = text.find('E'); e != std::string::npos) {
         exponent = text.substr(e);
