@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,41 +36,71 @@ std::vector<std::pair<std::string, std::string>> summaryOf(const ScheduleTerms& 
 
 using Lines = std::vector<std::pair<std::string, std::string>>;
 
-TEST(ScheduleSummary, ListsTheTermsTheTotalsAndWhatIsSavedInOneOrder) {
-    EXPECT_EQ(summaryOf(oneYear()), (Lines{{"Loan", "$1,000.00"},
-                                           {"Rate", "12.000%"},
-                                           {"Term", "1 year"},
-                                           {"Payment", "$88.85"},
-                                           {"Number of payments", "12"},
-                                           {"Total paid", "$1,066.19"},
-                                           {"Total interest", "$66.19"}}));
-    ScheduleTerms extra = oneYear();
-    extra.extra = 10000;
-    extra.years = 2;
-    EXPECT_EQ(summaryOf(extra), (Lines{{"Loan", "$1,000.00"},
-                                       {"Rate", "12.000%"},
-                                       {"Term", "2 years"},
-                                       {"Payment", "$88.85"},
-                                       {"Extra each month", "$100.00"},
-                                       {"Number of payments", "6"},
-                                       {"Total paid", "$1,032.82"},
-                                       {"Total interest", "$32.82"},
-                                       {"Months saved", "6"},
-                                       {"Interest saved", "$33.37"}}));
-    // One-off payments alone save too; dates add the month of the last payment.
-    ScheduleTerms dated = fromDecember();
-    dated.lumps = {{2, 10000}};
-    EXPECT_EQ(summaryOf(dated), (Lines{{"Loan", "$1,000.00"},
-                                       {"Rate", "0.000%"},
-                                       {"Term", "2 years"},
-                                       {"Payment", "$50.00"},
-                                       {"Number of payments", "18"},
-                                       {"Total paid", "$1,000.00"},
-                                       {"Total interest", "$0.00"},
-                                       {"Months saved", "2"},
-                                       {"Interest saved", "$0.00"},
-                                       {"Paid off", "2028-05"}}));
+// oneYear() over two years with 100.00 extra each month: 6 payments.
+ScheduleTerms withExtra() {
+    ScheduleTerms t = oneYear();
+    t.extra = 10000;
+    t.years = 2;
+    return t;
 }
+
+// fromDecember() with 100.00 more in month 2.
+ScheduleTerms fromDecemberWithALump() {
+    ScheduleTerms t = fromDecember();
+    t.lumps = {{2, 10000}};
+    return t;
+}
+
+struct SummaryCase {
+    const char* name;
+    ScheduleTerms terms;
+    Lines lines;
+};
+
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScheduleSummary : public testing::TestWithParam<SummaryCase> {};
+
+TEST_P(ScheduleSummary, ListsTheTermsTheTotalsAndWhatIsSavedInOneOrder) {
+    EXPECT_EQ(summaryOf(GetParam().terms), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleSummary,
+                         testing::Values(SummaryCase{"Level", oneYear(),
+                                                     Lines{{"Loan", "$1,000.00"},
+                                                           {"Rate", "12.000%"},
+                                                           {"Term", "1 year"},
+                                                           {"Payment", "$88.85"},
+                                                           {"Number of payments", "12"},
+                                                           {"Total paid", "$1,066.19"},
+                                                           {"Total interest", "$66.19"}}},
+                                         SummaryCase{"WithExtra", withExtra(),
+                                                     Lines{{"Loan", "$1,000.00"},
+                                                           {"Rate", "12.000%"},
+                                                           {"Term", "2 years"},
+                                                           {"Payment", "$88.85"},
+                                                           {"Extra each month", "$100.00"},
+                                                           {"Number of payments", "6"},
+                                                           {"Total paid", "$1,032.82"},
+                                                           {"Total interest", "$32.82"},
+                                                           {"Months saved", "6"},
+                                                           {"Interest saved", "$33.37"}}},
+                                         // One-off payments alone save too; dates add the
+                                         // month of the last payment.
+                                         SummaryCase{"DatedWithALump", fromDecemberWithALump(),
+                                                     Lines{{"Loan", "$1,000.00"},
+                                                           {"Rate", "0.000%"},
+                                                           {"Term", "2 years"},
+                                                           {"Payment", "$50.00"},
+                                                           {"Number of payments", "18"},
+                                                           {"Total paid", "$1,000.00"},
+                                                           {"Total interest", "$0.00"},
+                                                           {"Months saved", "2"},
+                                                           {"Interest saved", "$0.00"},
+                                                           {"Paid off", "2028-05"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CsvCase {
     const char* name;
