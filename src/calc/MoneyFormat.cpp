@@ -29,6 +29,14 @@ void appendScaled(std::string& out, std::uint64_t magnitude, int decimals,
     }
 }
 
+// A scaled figure with a leading "-" when negative and no grouping.
+std::string signedFigure(std::int64_t scaled, int decimals, std::string_view decimal) {
+    std::string out;
+    if (scaled < 0) out += '-';
+    appendScaled(out, magnitudeOf(scaled), decimals, "", decimal);
+    return out;
+}
+
 }  // namespace
 
 MoneyFormat::MoneyFormat(const RegionalSettings& settings)
@@ -57,24 +65,15 @@ std::string MoneyFormat::text(Cents cents) const {
 }
 
 std::string MoneyFormat::plain(Cents cents) {
-    std::string out;
-    if (cents < 0) out += '-';
-    appendScaled(out, magnitudeOf(cents), 2, "", ".");
-    return out;
+    return signedFigure(cents, 2, ".");
 }
 
 std::string MoneyFormat::rate(std::int64_t rateMilli) const {
-    std::string out;
-    if (rateMilli < 0) out += '-';
-    appendScaled(out, magnitudeOf(rateMilli), 3, "", decimal_);
-    return out;
+    return signedFigure(rateMilli, 3, decimal_);
 }
 
 std::string MoneyFormat::plainRate(std::int64_t rateMilli) {
-    std::string out;
-    if (rateMilli < 0) out += '-';
-    appendScaled(out, magnitudeOf(rateMilli), 3, "", ".");
-    return out;
+    return signedFigure(rateMilli, 3, ".");
 }
 
 }  // namespace tellarby
