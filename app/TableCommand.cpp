@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CheckedOutput.h"
+#include "PaperChoice.h"
 #include "ScheduleCommand.h"
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
@@ -113,10 +114,11 @@ std::vector<Token> tokens(const std::vector<std::string>& args) {
 // An option name as typed: as it stands when it looks like one, otherwise
 // as any other argument is shown.
 std::string shownName(const std::string& name) {
-    const bool plain = name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= '0' && c <= '9') || c == '-' || c == '_';
-                       });
+    const bool plain =
+        name.size() <= kShownCharacters && std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-' || c == '_';
+        });
     return plain && !name.empty() ? name : shown(name);
 }
 
@@ -238,8 +240,7 @@ std::string paperArgument(const std::string& text) {
     std::string name = text;
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    for (const char* paper : {"a4", "letter", "legal", "a5", "a6"})
-        if (name == paper) return name;
+    if (isPaperName(name)) return name;
     throw UsageError{"--paper: " + shown(text) + " is not one of a4, letter, legal, a5, a6"};
 }
 
