@@ -213,9 +213,7 @@ std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Comma
                                                         "--schedule --help)")};
         }
         // A second value would silently win over the first: refuse it.
-        if (std::any_of(given.begin(), given.end(),
-                        [&t](const GivenOption& o) { return o.name == t.name; }))
-            throw UsageError{t.name + ": given more than once"};
+        if (hasOption(given, t.name)) throw UsageError{t.name + ": given more than once"};
         if (!t.known->takesValue && t.inlineValue) throw UsageError{t.name + ": takes no value"};
         if (t.missingValue) throw UsageError{t.name + ": missing value"};
         given.push_back({std::move(t.name), std::move(t.value)});
@@ -244,14 +242,15 @@ std::string paperArgument(const std::string& text) {
     throw UsageError{"--paper: " + shown(text) + " is not one of a4, letter, legal, a5, a6"};
 }
 
+bool hasOption(const std::vector<GivenOption>& given, std::string_view name) {
+    return std::any_of(given.begin(), given.end(),
+                       [name](const GivenOption& o) { return o.name == name; });
+}
+
 void checkPaperOptions(const std::vector<GivenOption>& given) {
-    const auto has = [&given](std::string_view name) {
-        return std::any_of(given.begin(), given.end(),
-                           [name](const GivenOption& o) { return o.name == name; });
-    };
-    if (has("--pdf")) return;
+    if (hasOption(given, "--pdf")) return;
     for (const char* option : {"--paper", "--landscape"})
-        if (has(option)) throw UsageError{std::string(option) + ": only with --pdf"};
+        if (hasOption(given, option)) throw UsageError{std::string(option) + ": only with --pdf"};
 }
 
 std::size_t columns(std::string_view text) {
