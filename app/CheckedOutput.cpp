@@ -21,6 +21,11 @@ namespace tellarby {
 
 namespace {
 
+// A stream that failed, with the reason where the system gave one.
+std::string cannotWriteTo(const std::string& name, int error) {
+    return "cannot write to " + name + (error ? ": " + std::string(std::strerror(error)) : "");
+}
+
 std::string cannotWrite(const std::string& path, int error, const std::string& detail = {}) {
     std::string text =
         "cannot write " + shown(path, kShownPathCharacters) + ": " + std::strerror(error);
@@ -257,7 +262,7 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     const FileSizeSignalIgnored fileSizeLimitReported;
     if (path == "-") {
         if (const int error = writeToStandardStream(STDOUT_FILENO, bytes))
-            return "cannot write to standard output: " + std::string(std::strerror(error));
+            return cannotWriteTo("standard output", error);
         return {};
     }
     struct stat link;
@@ -296,18 +301,14 @@ std::string flushOutput(std::ostream& out, const std::string& name) {
     errno = 0;
     out.flush();
     if (out) return {};
-    const int error = errno;
-    return "cannot write to " + name + (error ? ": " + std::string(std::strerror(error)) : "");
+    return cannotWriteTo(name, errno);
 }
 
 std::string writeOutput(std::ostream& out, std::string_view text, const std::string& name) {
     // Cleared first, so the reason given is the failing write's own.
     errno = 0;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) {
-        const int error = errno;
-        return "cannot write to " + name + (error ? ": " + std::string(std::strerror(error)) : "");
-    }
+    if (!out) return cannotWriteTo(name, errno);
     return flushOutput(out, name);
 }
 
@@ -322,7 +323,7 @@ std::string closeStandardOutput() {
     if (::close(STDOUT_FILENO) != 0 && errno != EINTR && errno != EBADF && error == 0)
         error = errno;
     if (error == 0) return {};
-    return "cannot write to standard output: " + std::string(std::strerror(error));
+    return cannotWriteTo("standard output", error);
 }
 
 }  // namespace tellarby

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
-#include <set>
 
 #include "CheckedOutput.h"
 #include "calc/LineBreaks.h"
@@ -184,11 +183,9 @@ std::string scheduleUsageText() {
 ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
                                        const std::string& regionalSeparator) {
     ScheduleOptions o;
-    std::set<std::string> seen;
     std::string payoffText, startText;
     const std::vector<GivenOption> given = readOptions(args, Command::Schedule);
     for (const auto& [option, value] : given) {
-        seen.insert(option);
         if (option == "--by-year") {
             o.byYear = true;
         } else if (option == "--help") {
@@ -254,10 +251,10 @@ ScheduleOptions parseScheduleArguments(const std::vector<std::string>& args,
         return o;
     }
     for (const char* required : {"--loan", "--years", "--rate"}) {
-        if (!seen.count(required))
+        if (!hasOption(given, required))
             throw UsageError{std::string(required) + ": required with --schedule"};
     }
-    if (seen.count("--payoff-years") && seen.count("--extra"))
+    if (hasOption(given, "--payoff-years") && hasOption(given, "--extra"))
         throw UsageError{"--payoff-years: not with --extra (it finds the extra payment)"};
     checkAgainstTerm(o, payoffText, startText, regionalSeparator);
     return o;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CheckedOutput.h"
+#include "PaperChoice.h"
 #include "ScheduleCommand.h"
 #include "calc/DisplayForm.h"
 #include "calc/Exceptions.h"
@@ -113,10 +114,11 @@ std::vector<Token> tokens(const std::vector<std::string>& args) {
 // An option name as typed: as it stands when it looks like one, otherwise
 // as any other argument is shown.
 std::string shownName(const std::string& name) {
-    const bool plain = name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= '0' && c <= '9') || c == '-' || c == '_';
-                       });
+    const bool plain =
+        name.size() <= kShownCharacters && std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-' || c == '_';
+        });
     return plain && !name.empty() ? name : shown(name);
 }
 
@@ -211,9 +213,7 @@ std::vector<GivenOption> readOptions(const std::vector<std::string>& args, Comma
                                                         "--schedule --help)")};
         }
         // A second value would silently win over the first: refuse it.
-        if (std::any_of(given.begin(), given.end(),
-                        [&t](const GivenOption& o) { return o.name == t.name; }))
-            throw UsageError{t.name + ": given more than once"};
+        if (hasOption(given, t.name)) throw UsageError{t.name + ": given more than once"};
         if (!t.known->takesValue && t.inlineValue) throw UsageError{t.name + ": takes no value"};
         if (t.missingValue) throw UsageError{t.name + ": missing value"};
         given.push_back({std::move(t.name), std::move(t.value)});
@@ -238,19 +238,19 @@ std::string paperArgument(const std::string& text) {
     std::string name = text;
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    for (const char* paper : {"a4", "letter", "legal", "a5", "a6"})
-        if (name == paper) return name;
+    if (isPaperName(name)) return name;
     throw UsageError{"--paper: " + shown(text) + " is not one of a4, letter, legal, a5, a6"};
 }
 
+bool hasOption(const std::vector<GivenOption>& given, std::string_view name) {
+    return std::any_of(given.begin(), given.end(),
+                       [name](const GivenOption& o) { return o.name == name; });
+}
+
 void checkPaperOptions(const std::vector<GivenOption>& given) {
-    const auto has = [&given](std::string_view name) {
-        return std::any_of(given.begin(), given.end(),
-                           [name](const GivenOption& o) { return o.name == name; });
-    };
-    if (has("--pdf")) return;
+    if (hasOption(given, "--pdf")) return;
     for (const char* option : {"--paper", "--landscape"})
-        if (has(option)) throw UsageError{std::string(option) + ": only with --pdf"};
+        if (hasOption(given, option)) throw UsageError{std::string(option) + ": only with --pdf"};
 }
 
 std::size_t columns(std::string_view text) {

@@ -71,6 +71,9 @@ TableFormat formatArgument(const std::string& text);
 // raises UsageError for another name.
 std::string paperArgument(const std::string& text);
 
+// Whether the option `name` is among those given.
+bool hasOption(const std::vector<GivenOption>& given, std::string_view name);
+
 // Raises UsageError when --paper or --landscape is given without --pdf.
 void checkPaperOptions(const std::vector<GivenOption>& given);
 
