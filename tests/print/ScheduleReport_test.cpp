@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "print/ScheduleLayout.h"
+#include "print/TestPaper.h"
 #include "report/QuickReport.h"
 
 namespace {
@@ -38,12 +39,7 @@ bool holdsLine(const QString& text, const QStringList& cells) {
 
 class ScheduleReport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
-        setup.resolution = 300;
-        createQRPrinter()->overridePageSetup(setup);
-    }
+    void SetUp() override { useTestPaper(QPageSize::A4, 300); }
     void TearDown() override {
         QRPrinter->setPreviewHook({});
         QRPrinter->clearPages();

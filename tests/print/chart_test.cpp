@@ -14,6 +14,7 @@
 #include "print/ChartPdf.h"
 #include "print/ComputedTableSource.h"
 #include "print/Qrchart.h"
+#include "print/TestPaper.h"
 #include "report/PageRecorder.h"
 #include "report/QuickReport.h"
 
@@ -81,12 +82,7 @@ protected:
         setPaper(QPageSize::A4);
         chart.setSource(&source);
     }
-    static void setPaper(QPageSize::PageSizeId paper) {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(paper);
-        setup.resolution = kResolution;
-        createQRPrinter()->overridePageSetup(setup);
-    }
+    static void setPaper(QPageSize::PageSizeId paper) { useTestPaper(paper, kResolution); }
     void TearDown() override {
         QRPrinter->setPreviewHook({});
         QRPrinter->clearPages();

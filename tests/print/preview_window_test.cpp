@@ -18,6 +18,7 @@
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "print/ScheduleReport.h"
+#include "print/TestPaper.h"
 #include "report/QRPreview.h"
 #include "report/QuickReport.h"
 
@@ -39,10 +40,7 @@ protected:
     }
 
     void open(int extraRows) {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
-        setup.resolution = 300;
-        createQRPrinter()->overridePageSetup(setup);
+        useTestPaper(QPageSize::A4, 300);
         source =
             std::make_unique<ComputedTableSource>(CalcMode::Payments, EnteredFigures{}, extraRows);
         chart.setSource(source.get());
@@ -373,10 +371,7 @@ TEST_F(PreviewWindow, AtItsMinimumSizeNoToolbarButtonIsCoveredOrCutOff) {
 class SchedulePreview : public ::testing::Test {
 protected:
     void SetUp() override {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
-        setup.resolution = 300;
-        createQRPrinter()->overridePageSetup(setup);
+        useTestPaper(QPageSize::A4, 300);
         report.Rep->Prepare();
         pages = QRPrinter->PageCount();
         ASSERT_GT(pages, 3);
