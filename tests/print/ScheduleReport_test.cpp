@@ -6,11 +6,11 @@
 
 #include <QLocale>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "print/PdfText.h"
 #include "print/ScheduleLayout.h"
 #include "print/TestPaper.h"
 #include "report/QuickReport.h"
@@ -18,17 +18,6 @@
 namespace {
 
 using namespace tellarby;
-
-QStringList pdfPages(const QString& file) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) return {};
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
 
 // Whether the text holds these cells in order on one line.
 bool holdsLine(const QString& text, const QStringList& cells) {
