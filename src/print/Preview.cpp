@@ -72,6 +72,13 @@ QString pageOfPages(int page, int count) {
 // One notch of a mouse wheel.
 constexpr int kWheelStep = 120;
 
+// The wait cursor while printing, put back however printing ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY_MOVE(WaitCursor)
+};
+
 bool isDialogKey(int key) {
     return isArrow(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
            key == Qt::Key_Enter || key == Qt::Key_Escape;
@@ -360,10 +367,7 @@ void TFmPreview::bbPrintClick() {
         return;
     }
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct RestoreCursor {
-            ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const WaitCursor wait;
         createQRPrinter()->Print();
     }
     bbCloseClick();
@@ -372,10 +376,7 @@ void TFmPreview::bbPrintClick() {
 void TFmPreview::printSchedule() {
     bool printed = false;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct RestoreCursor {
-            ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const WaitCursor wait;
         try {
             createQRPrinter()->Print();
             printed = true;

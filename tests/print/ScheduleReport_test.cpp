@@ -6,28 +6,18 @@
 
 #include <QLocale>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "print/PdfText.h"
 #include "print/ScheduleLayout.h"
+#include "print/TestPaper.h"
 #include "report/QuickReport.h"
 
 namespace {
 
 using namespace tellarby;
-
-QStringList pdfPages(const QString& file) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) return {};
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
 
 // Whether the text holds these cells in order on one line.
 bool holdsLine(const QString& text, const QStringList& cells) {
@@ -38,12 +28,7 @@ bool holdsLine(const QString& text, const QStringList& cells) {
 
 class ScheduleReport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
-        setup.resolution = 300;
-        createQRPrinter()->overridePageSetup(setup);
-    }
+    void SetUp() override { useTestPaper(QPageSize::A4, 300); }
     void TearDown() override {
         QRPrinter->setPreviewHook({});
         QRPrinter->clearPages();

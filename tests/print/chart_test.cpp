@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,7 +12,9 @@
 #include "calc/Exceptions.h"
 #include "print/ChartPdf.h"
 #include "print/ComputedTableSource.h"
+#include "print/PdfText.h"
 #include "print/Qrchart.h"
+#include "print/TestPaper.h"
 #include "report/PageRecorder.h"
 #include "report/QuickReport.h"
 
@@ -81,12 +82,7 @@ protected:
         setPaper(QPageSize::A4);
         chart.setSource(&source);
     }
-    static void setPaper(QPageSize::PageSizeId paper) {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(paper);
-        setup.resolution = kResolution;
-        createQRPrinter()->overridePageSetup(setup);
-    }
+    static void setPaper(QPageSize::PageSizeId paper) { useTestPaper(paper, kResolution); }
     void TearDown() override {
         QRPrinter->setPreviewHook({});
         QRPrinter->clearPages();
@@ -493,18 +489,6 @@ TEST_F(Chart, AnUnreadableFieldStopsThePreparationAndOpensNoPreview) {
     EXPECT_EQ(QRPrinter->PageCount(), 0);
 }
 
-// The text of each page of a PDF, by pdftotext; empty when the tool is missing.
-QStringList pdfPages(const QString& file) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) return {};
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
 // Whether a page's text holds a grid row as one line of eight cells.
 bool holdsRow(const QString& text, const QStringList& cells) {
     QStringList patterns;
@@ -570,12 +554,8 @@ struct PdfWord {
 
 // The words of each page of a PDF, by pdftotext -bbox; empty when the tool is missing.
 std::vector<std::vector<PdfWord>> pdfWords(const QString& file, QString* title = nullptr) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) return {};
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return {};
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QString html = pdfText(QStringLiteral("-bbox"), file);
+    if (html.isEmpty()) return {};
     if (title) {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(html);

@@ -18,6 +18,7 @@
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "print/ScheduleReport.h"
+#include "print/TestPaper.h"
 #include "report/QRPreview.h"
 #include "report/QuickReport.h"
 
@@ -39,10 +40,7 @@ protected:
     }
 
     void open(int extraRows) {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
-        setup.resolution = 300;
-        createQRPrinter()->overridePageSetup(setup);
+        useTestPaper(QPageSize::A4, 300);
         source =
             std::make_unique<ComputedTableSource>(CalcMode::Payments, EnteredFigures{}, extraRows);
         chart.setSource(source.get());
@@ -343,27 +341,34 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"NoPanelMaximises", QRect(0, 0, 1280, 1024), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window at the smallest size it allows.
+void shrink(TFmPreview& window) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1, 1);
+    QTest::qWait(0);
+}
+
+// Every control whole inside the toolbar, none over another.
+void expectInsideTheToolbarApart(const TFmPreview& window, const QList<QWidget*>& controls) {
+    for (int i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->objectName().toStdString());
+        EXPECT_TRUE(window.Panel1->rect().contains(controls[i]->geometry()));
+        for (int j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
 // At the smallest size the window allows, every toolbar button shows whole
 // and none covers another, with Print and Close still at the right end.
 TEST_F(PreviewWindow, AtItsMinimumSizeNoToolbarButtonIsCoveredOrCutOff) {
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(1, 1);
-    QTest::qWait(0);
+    shrink(window);
     ASSERT_EQ(window.size(), window.minimumSize());
     window.FormActivate();  // placed again, as on the next activation
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(1, 1);
-    QTest::qWait(0);
-    const QList<TExplorerButton*> buttons = {window.bbZoomOut, window.bbZoomW, window.bbZoomIn,
-                                             window.bbPrint, window.bbClose};
-    for (int i = 0; i < buttons.size(); ++i) {
-        SCOPED_TRACE(buttons[i]->objectName().toStdString());
-        EXPECT_TRUE(window.Panel1->rect().contains(buttons[i]->geometry()));
-        for (int j = i + 1; j < buttons.size(); ++j) {
-            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
-                << buttons[j]->objectName().toStdString();
-        }
-    }
+    shrink(window);
+    expectInsideTheToolbarApart(window, {window.bbZoomOut, window.bbZoomW, window.bbZoomIn,
+                                         window.bbPrint, window.bbClose});
     EXPECT_EQ(window.bbClose->x(), window.frameGeometry().width() - 76);
     EXPECT_GT(window.QRPreview1->height(), 100);
 }
@@ -373,10 +378,7 @@ TEST_F(PreviewWindow, AtItsMinimumSizeNoToolbarButtonIsCoveredOrCutOff) {
 class SchedulePreview : public ::testing::Test {
 protected:
     void SetUp() override {
-        TQRPageSetup setup;
-        setup.pageSize = QPageSize(QPageSize::A4);
-        setup.resolution = 300;
-        createQRPrinter()->overridePageSetup(setup);
+        useTestPaper(QPageSize::A4, 300);
         report.Rep->Prepare();
         pages = QRPrinter->PageCount();
         ASSERT_GT(pages, 3);
@@ -417,27 +419,17 @@ TEST_F(SchedulePreview, ShowsThePageButtonsAndCountWithoutCoveringAnyButton) {
     window.bbNext->click();
     EXPECT_EQ(window.Label1->text(), QStringLiteral("Page 2 of %1").arg(pages));
 
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(1, 1);
-    QTest::qWait(0);
+    shrink(window);
     window.FormActivate();
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(1, 1);
-    QTest::qWait(0);
-    const QList<QWidget*> controls = {window.bbZoomOut, window.bbZoomW, window.bbZoomIn,
-                                      window.bbPrev,    window.bbNext,  window.Label1,
-                                      window.bbPrint,   window.bbClose};
-    for (int i = 0; i < controls.size(); ++i) {
-        SCOPED_TRACE(controls[i]->objectName().toStdString());
-        EXPECT_TRUE(window.Panel1->rect().contains(controls[i]->geometry()));
-        // The page controls, placed for the schedule only, fit their texts.
-        if (i >= 3 && i <= 5) {
-            EXPECT_GE(controls[i]->width(), controls[i]->sizeHint().width());
-        }
-        for (int j = i + 1; j < controls.size(); ++j) {
-            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                << controls[j]->objectName().toStdString();
-        }
+    shrink(window);
+    expectInsideTheToolbarApart(
+        window, {window.bbZoomOut, window.bbZoomW, window.bbZoomIn, window.bbPrev, window.bbNext,
+                 window.Label1, window.bbPrint, window.bbClose});
+    // The page controls, placed for the schedule only, fit their texts.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{window.bbPrev, window.bbNext, window.Label1}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GE(control->width(), control->sizeHint().width());
     }
 
     // The chart's preview afterwards looks as it always did.
