@@ -161,9 +161,7 @@ void ScheduleWindow::createUi() {
     edtExtra->setAccessibleDescription(
         tr("Extra principal paid with every payment; the schedule is recomputed "
            "when you press Enter or leave the field"));
-    auto* extraLabel = new QLabel(tr("&Extra each month:"), this);
-    extraLabel->setBuddy(edtExtra);
-    form->addRow(extraLabel, edtExtra);
+    form->addRow(tr("&Extra each month:"), edtExtra);
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
     // No name of its own: a screen reader reads what the line shows. One

@@ -162,6 +162,10 @@ TEST_F(PlansTest, TheKeyboardAloneTakesADateAOneOffPaymentAndAGoal) {
     QTest::keyClick(plan->edtLumpAmount, Qt::Key_Return);
     EXPECT_EQ(window->schedule().terms.lumps, (std::vector<LumpPayment>{{12, 500000}}));
     EXPECT_TRUE(window->isVisible()) << "Enter in the amount closed the window";
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), plan->grdLumps);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->edtExtra);
 
     // Paid off within 15 years: $166.95 a month more, 180 payments, the last in December 2041.
     QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
