@@ -135,10 +135,6 @@ ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
     // Escape and Enter are the window's whichever control has the focus
     // (an entry field would otherwise take both for itself).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-    saveFileDialog_ = [](QWidget* parent, const QString& caption, const QString& name,
-                         const QString& filter) {
-        return tellarby::fileDialogs().saveFileName(parent, caption, name, filter);
-    };
     showSchedule();
 }
 
@@ -329,10 +325,10 @@ bool ScheduleWindow::saveCsvTo(const QString& fileName) {
 }
 
 void ScheduleWindow::btnSaveClick() {
-    QString fileName =
-        saveFileDialog_(this, tr("Save as CSV"),
-                        byYear() ? tr("payment-schedule-by-year.csv") : tr("payment-schedule.csv"),
-                        tr("CSV files (*.csv);;All files (*)"));
+    QString fileName = tellarby::fileDialogs().saveFileName(
+        this, tr("Save as CSV"),
+        byYear() ? tr("payment-schedule-by-year.csv") : tr("payment-schedule.csv"),
+        tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty()) return;
     // Not every system's dialog adds the extension of the chosen filter.
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
