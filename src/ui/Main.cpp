@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QMenu>
 #include <QScreen>
-#include <algorithm>
 #include <iterator>
 
 #include "calc/CalcMode.h"
@@ -248,8 +247,8 @@ void TfrmMain::edtTermInvalidEntry(QObject*) {
 }
 
 void TfrmMain::rgCalculateClick(QObject* Sender) {
+    // One block a mode, in the order of rgCalculate's items.
     struct Block {
-        int mode;
         QWidget* hidden[2];
         const char* captions[3];  // lbl1, lbl2, lbl3
         TFnpNumericEdit* firstRow;
@@ -261,8 +260,7 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
         TFnpNumericEdit* focus;
     };
     const Block blocks[] = {
-        {0,
-         {rgPayments, edtPayment},
+        {{rgPayments, edtPayment},
          {QT_TR_NOOP("Loan"), QT_TR_NOOP("Years"), QT_TR_NOOP("Rate")},
          edtLoan,
          edtInterest,
@@ -271,8 +269,7 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          QT_TR_NOOP("Increment Loan Amounts By:"),
          QT_TR_NOOP("Increment Interest Rates By:"),
          edtLoan},
-        {1,
-         {rgLoan, edtLoan},
+        {{rgLoan, edtLoan},
          {QT_TR_NOOP("PMT:"), QT_TR_NOOP("Years:"), QT_TR_NOOP("Rate:")},
          edtPayment,
          edtInterest,
@@ -281,8 +278,7 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          QT_TR_NOOP("Increment Payments By:"),
          QT_TR_NOOP("Increment Interest Rates By:"),
          edtPayment},
-        {2,
-         {rgInterest, edtInterest},
+        {{rgInterest, edtInterest},
          {QT_TR_NOOP("Loan:"), QT_TR_NOOP("Years:"), QT_TR_NOOP("PMT:")},
          edtLoan,
          edtPayment,
@@ -293,10 +289,8 @@ void TfrmMain::rgCalculateClick(QObject* Sender) {
          edtLoan},
     };
     const int mode = FCalcMode();
-    const auto chosen = std::find_if(std::begin(blocks), std::end(blocks),
-                                     [mode](const Block& b) { return b.mode == mode; });
-    if (chosen == std::end(blocks)) return;
-    const Block& block = *chosen;
+    if (mode < 0 || mode >= static_cast<int>(std::size(blocks))) return;
+    const Block& block = blocks[mode];
 
     for (QWidget* control : block.hidden) control->hide();
     lbl1->setCaption(tr(block.captions[0]));

@@ -31,6 +31,23 @@ bool yearFirst() {
     return year >= 0 && month >= 0 && year < month;
 }
 
+// A button that Enter in one of the fields never presses.
+QPushButton* makeButton(const QString& text, const QString& name, const QString& accessibleName,
+                        QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A row of several controls; the caption's mnemonic focuses `buddy`.
+void addRow(QFormLayout* form, const QString& caption, QWidget* buddy, QLayout* field) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    form->addRow(label, field);
+}
+
 }  // namespace
 
 PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
@@ -64,9 +81,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
         first->addWidget(spnFirstYear);
     }
     first->addStretch(1);
-    auto* firstLabel = new QLabel(tr("&First payment:"), this);
-    firstLabel->setBuddy(cbxFirstMonth);
-    form->addRow(firstLabel, first);
+    addRow(form, tr("&First payment:"), cbxFirstMonth, first);
 
     grdLumps = new QTableWidget(0, 3, this);
     grdLumps->setObjectName(QStringLiteral("grdLumps"));
@@ -82,9 +97,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     grdLumps->setTabKeyNavigation(false);
     grdLumps->setMaximumHeight(grdLumps->fontMetrics().height() * 7);
     grdLumps->installEventFilter(this);
-    auto* lumpsLabel = new QLabel(tr("One-off pay&ments:"), this);
-    lumpsLabel->setBuddy(grdLumps);
-    form->addRow(lumpsLabel, grdLumps);
+    form->addRow(tr("One-off pay&ments:"), grdLumps);
 
     spnLumpMonth = new QSpinBox(this);
     spnLumpMonth->setObjectName(QStringLiteral("spnLumpMonth"));
@@ -103,40 +116,30 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
         edtLumpAmount->fontMetrics().height());
     edtLumpAmount->setAccessibleName(tr("Amount of the one-off payment"));
     edtLumpAmount->setAccessibleDescription(tr("Enter adds the payment"));
-    btnAddLump = new QPushButton(tr("&Add"), this);
-    btnAddLump->setObjectName(QStringLiteral("btnAddLump"));
-    btnAddLump->setAccessibleName(tr("Add the one-off payment"));
-    btnAddLump->setAutoDefault(false);
-    btnRemoveLump = new QPushButton(tr("&Remove"), this);
-    btnRemoveLump->setObjectName(QStringLiteral("btnRemoveLump"));
-    btnRemoveLump->setAccessibleName(tr("Remove the selected one-off payment"));
-    btnRemoveLump->setAutoDefault(false);
+    btnAddLump =
+        makeButton(tr("&Add"), QStringLiteral("btnAddLump"), tr("Add the one-off payment"), this);
+    btnRemoveLump = makeButton(tr("&Remove"), QStringLiteral("btnRemoveLump"),
+                               tr("Remove the selected one-off payment"), this);
     auto* lump = new QHBoxLayout;
     lump->addWidget(spnLumpMonth);
     lump->addWidget(lblLumpDate);
     lump->addWidget(edtLumpAmount);
     lump->addWidget(btnAddLump);
     lump->addWidget(btnRemoveLump);
-    auto* monthLabel = new QLabel(tr("Mon&th:"), this);
-    monthLabel->setBuddy(spnLumpMonth);
-    form->addRow(monthLabel, lump);
+    addRow(form, tr("Mon&th:"), spnLumpMonth, lump);
 
     spnGoalYears = new QSpinBox(this);
     spnGoalYears->setObjectName(QStringLiteral("spnGoalYears"));
     spnGoalYears->setRange(1, 1);
     spnGoalYears->setSuffix(tr(" years"));
     spnGoalYears->setAccessibleName(tr("Pay off in years"));
-    btnGoal = new QPushButton(tr("F&ind Extra Payment"), this);
-    btnGoal->setObjectName(QStringLiteral("btnGoal"));
-    btnGoal->setAccessibleName(tr("Find the extra payment that pays off in these years"));
-    btnGoal->setAutoDefault(false);
+    btnGoal = makeButton(tr("F&ind Extra Payment"), QStringLiteral("btnGoal"),
+                         tr("Find the extra payment that pays off in these years"), this);
     auto* goal = new QHBoxLayout;
     goal->addWidget(spnGoalYears);
     goal->addWidget(btnGoal);
     goal->addStretch(1);
-    auto* goalLabel = new QLabel(tr("&Pay off in:"), this);
-    goalLabel->setBuddy(spnGoalYears);
-    form->addRow(goalLabel, goal);
+    addRow(form, tr("&Pay off in:"), spnGoalYears, goal);
 
     lblNote = new QLabel(this);
     lblNote->setObjectName(QStringLiteral("lblNote"));

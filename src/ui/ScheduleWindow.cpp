@@ -135,10 +135,6 @@ ScheduleWindow::ScheduleWindow(const PaymentSchedule& schedule,
     // Escape and Enter are the window's whichever control has the focus
     // (an entry field would otherwise take both for itself).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-    saveFileDialog_ = [](QWidget* parent, const QString& caption, const QString& name,
-                         const QString& filter) {
-        return tellarby::fileDialogs().saveFileName(parent, caption, name, filter);
-    };
     showSchedule();
 }
 
@@ -161,9 +157,7 @@ void ScheduleWindow::createUi() {
     edtExtra->setAccessibleDescription(
         tr("Extra principal paid with every payment; the schedule is recomputed "
            "when you press Enter or leave the field"));
-    auto* extraLabel = new QLabel(tr("&Extra each month:"), this);
-    extraLabel->setBuddy(edtExtra);
-    form->addRow(extraLabel, edtExtra);
+    form->addRow(tr("&Extra each month:"), edtExtra);
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
     // No name of its own: a screen reader reads what the line shows. One
@@ -331,10 +325,10 @@ bool ScheduleWindow::saveCsvTo(const QString& fileName) {
 }
 
 void ScheduleWindow::btnSaveClick() {
-    QString fileName =
-        saveFileDialog_(this, tr("Save as CSV"),
-                        byYear() ? tr("payment-schedule-by-year.csv") : tr("payment-schedule.csv"),
-                        tr("CSV files (*.csv);;All files (*)"));
+    QString fileName = tellarby::fileDialogs().saveFileName(
+        this, tr("Save as CSV"),
+        byYear() ? tr("payment-schedule-by-year.csv") : tr("payment-schedule.csv"),
+        tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty()) return;
     // Not every system's dialog adds the extension of the chosen filter.
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");

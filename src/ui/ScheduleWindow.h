@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "calc/PaymentSchedule.h"
@@ -45,13 +44,6 @@ public:
 
     // Label and value of each line of the summary, in order.
     std::vector<std::pair<QString, QString>> summary() const;
-
-    // Asks for the name to save the CSV or the plan under (parent, caption,
-    // proposed name, filter); an empty name cancels. The installed file
-    // dialogs unless replaced.
-    using SaveFileDialog =
-        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
-    void setSaveFileDialog(SaveFileDialog dialog) { saveFileDialog_ = std::move(dialog); }
 
     QLabel* lblSaved;
     TFnpNumericEdit* edtExtra;
@@ -109,5 +101,4 @@ private:
     std::vector<SummaryRow> summaryRows_;
     QFormLayout* summaryForm_ = nullptr;
     ScheduleTableModel* model_;
-    SaveFileDialog saveFileDialog_;
 };

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/MessageService.h"
 #include "print/ScheduleLayout.h"
+#include "ui/FileDialogs.h"
 #include "ui/PlanFile.h"
 #include "ui/PlanInputs.h"
 #include "ui/ScheduleWindow.h"
@@ -94,8 +95,8 @@ bool ScheduleWindow::savePlanTo(const QString& fileName) {
 }
 
 void ScheduleWindow::btnSavePlanClick() {
-    QString fileName = saveFileDialog_(this, tr("Save Plan"), QStringLiteral("plan.tellarby"),
-                                       tellarby::planFileFilter());
+    QString fileName = tellarby::fileDialogs().saveFileName(
+        this, tr("Save Plan"), QStringLiteral("plan.tellarby"), tellarby::planFileFilter());
     if (fileName.isEmpty()) return;
     // Not every system's dialog adds the extension of the chosen filter.
     if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".tellarby");

@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "ui/FileDialogs.h"
+#include "ui/AnsweringDialogs.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/PlanInputs.h"
 #include "ui/ScheduleWindow.h"
@@ -29,31 +29,6 @@ using tellarby::ScheduleTerms;
 using tellarby::YearMonth;
 
 namespace {
-
-// Answers the file dialogs with a name the test chose; counts the questions.
-class AnsweringDialogs : public tellarby::FileDialogs {
-public:
-    AnsweringDialogs() : previous_(tellarby::setFileDialogs(this)) {}
-    ~AnsweringDialogs() override { tellarby::setFileDialogs(previous_); }
-    AnsweringDialogs(const AnsweringDialogs&) = delete;
-    AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
-
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
-        ++asked;
-        return answer;
-    }
-    QString openFileName(QWidget*, const QString&, const QString& filter) override {
-        ++asked;
-        EXPECT_TRUE(filter.contains(QLatin1String("*.tellarby"))) << filter.toStdString();
-        return answer;
-    }
-
-    QString answer;
-    int asked = 0;
-
-private:
-    tellarby::FileDialogs* previous_;
-};
 
 // $1,000 at 12 % for a year, $88.85 a month: 1 % of the balance each month.
 const ScheduleTerms kSmall = {100000, 8885, 12000, 1, 0};
@@ -162,6 +137,10 @@ TEST_F(PlansTest, TheKeyboardAloneTakesADateAOneOffPaymentAndAGoal) {
     QTest::keyClick(plan->edtLumpAmount, Qt::Key_Return);
     EXPECT_EQ(window->schedule().terms.lumps, (std::vector<LumpPayment>{{12, 500000}}));
     EXPECT_TRUE(window->isVisible()) << "Enter in the amount closed the window";
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), plan->grdLumps);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->edtExtra);
 
     // Paid off within 15 years: $166.95 a month more, 180 payments, the last in December 2041.
     QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);

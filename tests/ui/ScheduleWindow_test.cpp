@@ -22,6 +22,7 @@
 #include "print/Preview.h"
 #include "print/ScheduleChart.h"
 #include "report/QuickReport.h"
+#include "ui/AnsweringDialogs.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/PlanInputs.h"
 
@@ -583,25 +584,22 @@ TEST_F(ScheduleWindowTest, SaveAsCsvAddsTheExtensionOnlyToANameWithout) {
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    AnsweringDialogs dialogs;
     for (const CsvName& c : {CsvName{"schedule", "schedule.csv"}, CsvName{"loan.csv", "loan.csv"},
                              CsvName{"loan.txt", "loan.txt"}}) {
-        QString proposed;
-        window->setSaveFileDialog(
-            [&](QWidget* parent, const QString&, const QString& name, const QString&) {
-                EXPECT_EQ(parent, window);
-                proposed = name;
-                return dir.filePath(QString::fromLatin1(c.typed));
-            });
+        dialogs.answer = dir.filePath(QString::fromLatin1(c.typed));
+        dialogs.lastParent = nullptr;
+        dialogs.lastSuggested.clear();
         window->btnSave->click();
-        EXPECT_EQ(proposed, "payment-schedule.csv");
+        EXPECT_EQ(dialogs.lastParent, window);
+        EXPECT_EQ(dialogs.lastSuggested, "payment-schedule.csv");
         EXPECT_EQ(fileText(dir.filePath(QString::fromLatin1(c.saved))),
                   tellarby::scheduleCsv(window->schedule(), false))
             << c.typed;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     // Cancelled: nothing written.
-    window->setSaveFileDialog(
-        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    dialogs.answer.clear();
     window->btnSave->click();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     EXPECT_TRUE(messages.messages.isEmpty());
