@@ -174,7 +174,7 @@ ScheduleWindow* TfrmMain::openSchedule(int col, int row) {
     try {
         schedule = tellarby::computeSchedule(*terms);
     } catch (const tellarby::ScheduleError& e) {
-        tellarby::messageService().information(QString::fromStdString(e.message()));
+        tellarby::messageService().information(ScheduleWindow::refusal(e));
         return nullptr;
     }
     auto* window = new ScheduleWindow(schedule, FSettings, this);

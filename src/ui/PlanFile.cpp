@@ -51,7 +51,7 @@ std::optional<PaymentSchedule> readPlanFile(const QString& fileName) {
             reason = reason.arg(QString::fromStdString(e.argument()));
         cannotOpen(fileName, reason);
     } catch (const ScheduleError& e) {
-        cannotOpen(fileName, QCoreApplication::translate("Schedule", e.message().c_str()));
+        cannotOpen(fileName, ScheduleWindow::refusal(e));
     }
     return std::nullopt;
 }

@@ -244,6 +244,10 @@ std::vector<std::pair<QString, QString>> ScheduleWindow::summary() const {
     return lines;
 }
 
+QString ScheduleWindow::refusal(const tellarby::ScheduleError& e) {
+    return QCoreApplication::translate("Schedule", e.message().c_str());
+}
+
 void ScheduleWindow::showSchedule() {
     // Removing a row deletes both its labels.
     for (const SummaryRow& row : summaryRows_) summaryForm_->removeRow(row.caption);
@@ -286,7 +290,7 @@ void ScheduleWindow::edtExtraExit() {
         // Everything shown belongs to one figure: the field goes back to
         // the schedule's.
         edtExtra->SetValue(static_cast<double>(schedule_.terms.extra) / 100);
-        tellarby::messageService().information(QString::fromStdString(e.message()));
+        tellarby::messageService().information(refusal(e));
         return;
     }
     showSchedule();

@@ -44,6 +44,8 @@ public:
 
     // Label and value of each line of the summary, in order.
     std::vector<std::pair<QString, QString>> summary() const;
+    // Why the core refused a schedule, in the user's language.
+    static QString refusal(const tellarby::ScheduleError& e);
 
     QLabel* lblSaved;
     TFnpNumericEdit* edtExtra;

@@ -17,14 +17,6 @@
 
 using tellarby::ScheduleTerms;
 
-namespace {
-
-QString scheduleMessage(const tellarby::ScheduleError& e) {
-    return QCoreApplication::translate("Schedule", e.message().c_str());
-}
-
-}  // namespace
-
 void ScheduleWindow::connectPlan() {
     connect(plnInputs, &PlanInputs::firstPaymentEdited, this,
             tellarby::edge([this](std::optional<tellarby::YearMonth> month) {
@@ -65,7 +57,7 @@ bool ScheduleWindow::recompute(const ScheduleTerms& terms) {
     } catch (const tellarby::ScheduleError& e) {
         // Everything shown stays with the schedule shown.
         plnInputs->showTerms(schedule_.terms, money_);
-        tellarby::messageService().information(scheduleMessage(e));
+        tellarby::messageService().information(refusal(e));
         return false;
     }
     showSchedule();
@@ -77,7 +69,7 @@ void ScheduleWindow::findGoalExtra(int years) {
     try {
         terms.extra = tellarby::payoffExtra(terms, years);
     } catch (const tellarby::ScheduleError& e) {
-        tellarby::messageService().information(scheduleMessage(e));
+        tellarby::messageService().information(refusal(e));
         return;
     }
     if (!recompute(terms)) return;

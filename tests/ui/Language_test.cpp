@@ -113,6 +113,7 @@ struct WindowCase {
     QString chartNote;             // the chart's first footer line
     QString scheduleTitle;         // the start of the schedule window's title
     QStringList scheduleCaptions;  // its first summary line, first heading and Copy
+    QString scheduleRefusal;       // a negative extra payment refused
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
@@ -145,6 +146,7 @@ const WindowCase kEnglish = {
                    "provided solely for your interactive"),
     QStringLiteral("Payment Schedule: "),
     {QStringLiteral("Loan"), QStringLiteral("Month"), QStringLiteral("&Copy")},
+    QStringLiteral("The extra payment must not be negative."),
 };
 
 WindowCase englishUnder(const char* name, LanguageEnvironment environment) {
@@ -181,6 +183,7 @@ const WindowCase kWindowCases[] = {
                        "dienen allein Ihrer interaktiven"),
         QStringLiteral("Tilgungsplan: "),
         {QStringLiteral("Kredit"), QStringLiteral("Monat"), QStringLiteral("&Kopieren")},
+        QStringLiteral("Die Zusatzrate darf nicht negativ sein."),
     },
     {
         "fr_FR",
@@ -210,6 +213,7 @@ const WindowCase kWindowCases[] = {
                            "fournis uniquement pour votre"),
         QStringLiteral("Échéancier") + kNbsp + QStringLiteral(": "),
         {QStringLiteral("Prêt"), QStringLiteral("Mois"), QStringLiteral("&Copier")},
+        QStringLiteral("Le supplément ne doit pas être négatif."),
     },
 };
 
@@ -283,6 +287,11 @@ TEST_P(TranslatedWindowTest, ScheduleWindowSpeaksTheLanguage) {
                            window->grdSchedule->model()->headerData(0, Qt::Horizontal).toString(),
                            window->btnCopy->text()}),
               c.scheduleCaptions);
+    // A refusal of the core reaches the user in the window's language too.
+    ScheduleWindow* open = frmMain->openSchedule(4, 6);
+    open->edtExtra->SetValue(-5);
+    open->edtExtraExit();
+    EXPECT_EQ(messages.messages, QStringList{c.scheduleRefusal});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(kWindowCases),
