@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
@@ -17,7 +18,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <sstream>
 
+#include "TableCommand.h"
 #include "ui/AnsweringDialogs.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/PlanInputs.h"
@@ -166,6 +169,49 @@ TEST_F(PlansTest, TheKeyboardAloneTakesADateAOneOffPaymentAndAGoal) {
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
 }
 
+struct CalendarCase {
+    const char* name;
+    QLocale locale;
+    const char* january;    // the first month the field offers
+    bool yearFirst;         // the year's field stands before the month's
+    const char* lumpMonth;  // month 12 of a plan from January 2027
+};
+
+void PrintTo(const CalendarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FirstPaymentField : public PlansTest, public testing::WithParamInterface<CalendarCase> {};
+
+TEST_P(FirstPaymentField, NamesAndOrdersTheMonthsAsTheRegionalSettings) {
+    const CalendarCase& c = GetParam();
+    QLocale::setDefault(c.locale);
+    PlanInputs plan;
+    ScheduleTerms terms = kSmall;
+    terms.firstPayment = YearMonth{2027, 1};
+    plan.showTerms(terms, tellarby::MoneyFormat(frmMain->regionalSettings()));
+    plan.spnLumpMonth->setValue(12);
+    plan.resize(plan.sizeHint());
+    plan.layout()->activate();
+
+    ASSERT_EQ(plan.cbxFirstMonth->count(), 13);
+    EXPECT_EQ(plan.cbxFirstMonth->itemText(1), QString::fromUtf8(c.january));
+    EXPECT_EQ(plan.spnFirstYear->x() < plan.cbxFirstMonth->x(), c.yearFirst);
+    EXPECT_EQ(plan.lblLumpDate->text(), QString::fromUtf8(c.lumpMonth));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FirstPaymentField,
+    testing::Values(CalendarCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                 "January", false, "December 2027"},
+                    CalendarCase{"German", QLocale(QLocale::German, QLocale::Germany), "Januar",
+                                 false, "Dezember 2027"},
+                    CalendarCase{"French", QLocale(QLocale::French, QLocale::France), "janvier",
+                                 false, "décembre 2027"},
+                    CalendarCase{"Hungarian", QLocale(QLocale::Hungarian, QLocale::Hungary),
+                                 "január", true, "2027 december"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlansTest, CopyCsvAndTheSummaryCarryDatesAndOneOffPayments) {
     ScheduleWindow* window = openWindow(kSmall);
     // From November 2026, $300 more in month 6 (April 2027): paid off in month 9, July 2027.
@@ -297,6 +343,40 @@ INSTANTIATE_TEST_SUITE_P(
                     GoalCase{"AlreadyMet", 30, 10000, 0, 360,
                              "The loan is paid off within 30 years without an extra payment."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The terminal prints the plan the window saved, and the same plan given
+// as its options, with the window's figures: every month and every year.
+TEST_F(PlansTest, TheTerminalShowsTheWindowsPlanWithTheSameFigures) {
+    ScheduleWindow* window = openWindow(kCentre);
+    setFirstPayment(window, {2026, 12});
+    addLump(window, {12, 500000});
+    addLump(window, {30, 123456});
+    window->plnInputs->spnGoalYears->setValue(15);
+    window->plnInputs->btnGoal->click();
+    ASSERT_GT(window->schedule().terms.extra, 0);
+    const QString plan = dir.filePath("plan.tellarby");
+    ASSERT_TRUE(window->savePlanTo(plan));
+
+    const std::vector<std::vector<std::string>> terminals = {
+        {"--plan", plan.toStdString()},
+        {"--loan", "100000", "--years", "30", "--rate", "8.75", "--lump", "12=5000,30=1234.56",
+         "--start", "2026-12", "--payoff-years", "15"}};
+    for (bool byYear : {false, true}) {
+        if (window->chkByYear->isChecked() != byYear) window->chkByYear->click();
+        const QString csv = dir.filePath("window.csv");
+        ASSERT_TRUE(window->saveCsvTo(csv));
+        for (std::vector<std::string> args : terminals) {
+            args.insert(args.begin(), "--schedule");
+            args.insert(args.end(), {"--format", "csv"});
+            if (byYear) args.push_back("--by-year");
+            std::ostringstream out, err;
+            ASSERT_EQ(tellarby::runTableCommand(args, out, err, frmMain->regionalSettings()), 0)
+                << err.str();
+            EXPECT_EQ(out.str(), fileText(csv)) << args[1] << (byYear ? " by year" : "");
+        }
+    }
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'|').toStdString();
+}
 
 TEST_F(PlansTest, APlanSavedClosedAndOpenedAgainShowsTheSameSchedule) {
     ScheduleWindow* window = openWindow(kCentre);
