@@ -74,6 +74,7 @@ for f in ./usr/bin/tellarby ./usr/bin/tellarby-table \
          ./usr/share/icons/hicolor/scalable/apps/tellarby.svg \
          ./usr/share/icons/hicolor/48x48/apps/tellarby.png \
          ./usr/share/metainfo/io.github.tellarby.Tellarby.metainfo.xml \
+         ./usr/share/mime/packages/tellarby.xml \
          ./usr/share/doc/tellarby/copyright; do
     grep -qxF "$f" <<<"$contents" || bad "package lacks $f"
 done
