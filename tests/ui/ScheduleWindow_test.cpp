@@ -524,26 +524,34 @@ TEST_F(ScheduleWindowTest, ARefusedExtraGoesBackToTheLastAcceptedFigureEverywher
 }
 
 TEST_F(ScheduleWindowTest, EscapeClosesTheWindowFromEveryControlAndAppliesNothing) {
-    // Each control of the keyboard's order in turn, in a window of its own.
-    for (int i = 0; i < 7; ++i) {
+    // Each control of the keyboard's order in turn, the plan's too, in a
+    // window of its own.
+    for (int i = 0; i < 16; ++i) {
         QPointer<ScheduleWindow> window = openCentre();
         ASSERT_FALSE(window.isNull());
         // Typed (and applied when another control takes the focus):
         // Escape neither applies nor clears anything.
         QTest::keyClicks(window->edtExtra, "100");
-        const QList<QWidget*> order = {window->edtExtra, window->chkByYear, window->grdSchedule,
-                                       window->btnCopy,  window->btnSave,   window->btnPreview,
-                                       window->btnClose};
+        const PlanInputs* plan = window->plnInputs;
+        const QList<QWidget*> order = {
+            window->edtExtra,    plan->cbxFirstMonth, plan->grdLumps,      plan->spnLumpMonth,
+            plan->edtLumpAmount, plan->btnAddLump,    plan->spnGoalYears,  plan->btnGoal,
+            window->chkByYear,   window->grdSchedule, window->btnCopy,     window->btnSave,
+            window->btnPreview,  window->btnSavePlan, window->btnOpenPlan, window->btnClose};
         QWidget* control = order[i];
         control->setFocus();
+        QTest::keyClicks(plan->edtLumpAmount, "500");
         const std::string name = control->objectName().toStdString();
         const QString text = window->edtExtra->text();
+        const QString lumpText = plan->edtLumpAmount->text();
         const tellarby::Cents extra = window->schedule().terms.extra;
         QTest::keyClick(control, Qt::Key_Escape);
         ASSERT_FALSE(window.isNull()) << name;  // deleted later
         EXPECT_FALSE(window->isVisible()) << name;
         EXPECT_EQ(window->edtExtra->text(), text) << name;
+        EXPECT_EQ(plan->edtLumpAmount->text(), lumpText) << name;
         EXPECT_EQ(window->schedule().terms.extra, extra) << name;
+        EXPECT_TRUE(window->schedule().terms.lumps.empty()) << name;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull()) << name;
     }

@@ -46,6 +46,9 @@ QPalette darkPalette() {
     dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(role, light);
+    // A disabled control looks disabled, as in any dark theme.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6e, 0xa8));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
