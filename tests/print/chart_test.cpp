@@ -807,6 +807,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       SheetCase{"A6Landscape", QPageSize(QPageSize::A6), QPageLayout::Landscape,
                                 CalcMode::Loans, kBillion, true},
+                      SheetCase{"A5LandscapeRates", QPageSize(QPageSize::A5),
+                                QPageLayout::Landscape, CalcMode::Rates, kBillion, true},
                       // Short custom paper: 400 and 300 points high.
                       SheetCase{"Wide400", QPageSize(QSizeF(842, 400), QPageSize::Point),
                                 QPageLayout::Portrait, CalcMode::Payments, kBillion, true},
