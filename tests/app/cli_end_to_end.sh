@@ -214,6 +214,7 @@ check schedule-pdf 0 'Total interest  $66.19' "${loan[@]}" --pdf "$schedule"
 if ! pdftotext -layout "$schedule" - | grep -q 'Payment Schedule'; then echo "FAIL schedule-pdf: no title in the PDF"; fail=1; fi
 # One page needs no page number, as on the chart.
 if pdftotext -layout "$schedule" - | grep -q 'Page 1 of'; then echo "FAIL schedule-pdf: a page number on its only page"; fail=1; fi
+pdfinfo "$schedule" 2>/dev/null | grep -qx 'Creator: *Tellarby' || { echo "FAIL schedule-pdf: not made by Tellarby"; fail=1; }
 # A full disk keeps the old schedule whole.
 cp "$schedule" "$work/old-schedule.pdf"
 (cd "$work" && ulimit -f 4 && LC_ALL=C "$tool" --schedule --loan 100000 --years 30 --rate 8.75 --pdf old-schedule.pdf >/dev/null 2>"$err"); rc=$?

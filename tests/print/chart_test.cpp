@@ -480,6 +480,17 @@ TEST_F(Chart, CarriesThePromotionalLinesExactly) {
     EXPECT_TRUE(page.recorded.find("Compliments of Brindlemoor Software"));
 }
 
+// The print job takes the report's own name, which is empty; only the PDF
+// file is titled with the chart and its loan.
+TEST_F(Chart, ThePrintJobKeepsTheReportsEmptyName) {
+    chart.Rep->Prepare();
+    EXPECT_EQ(QRPrinter->documentName(), QString());
+    EXPECT_EQ(chart.documentTitle(),
+              QStringLiteral("Chart of Monthly Payments (Loan Amount: $100000, Interest Rate: "
+                             "8.75%, Term: 30 years)"));
+    QRPrinter->clearPages();
+}
+
 TEST_F(Chart, AnUnreadableFieldStopsThePreparationAndOpensNoPreview) {
     source.setLoanUnreadable(true);
     bool shown = false;
@@ -746,6 +757,30 @@ TEST_P(ChartSheet, EveryFigureInsideItsBox) {
     EXPECT_EQ(lines, 40 + static_cast<int>(pages.size()) - 1) << "headings on each page";
 }
 
+// The rules above and below the header and above the footer, which no PDF
+// reader reports as words, run through no text and no box of a line.
+TEST_P(ChartSheet, NoRuleCrossesATextOrABox) {
+    RepeatedSource tall(*table, 40);
+    chart.setSource(&tall);
+    const std::vector<ChartPage> pages = preview();
+    ASSERT_FALSE(pages.empty());
+    const qreal hair = 0.5 * kScale;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const RecordedPage& page = pages[p].recorded;
+        ASSERT_FALSE(page.lines.empty());
+        for (const QLineF& line : page.lines) {
+            const QRectF rule = QRectF(line.p1(), line.p2()).normalized().adjusted(0, -0.5, 0, 0.5);
+            for (const RecordedText& text : page.texts)
+                EXPECT_FALSE(text.box.adjusted(hair, hair, -hair, -hair).intersects(rule))
+                    << "a rule through '" << text.text.toStdString() << "'";
+            for (const QRectF& box : page.rects)
+                EXPECT_FALSE(box.adjusted(hair, hair, -hair, -hair).intersects(rule))
+                    << "a rule through a box at " << box.top();
+        }
+    }
+}
+
 const EnteredFigures kBillion{1e9, 30, 8.75, 7867000};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -772,6 +807,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       SheetCase{"A6Landscape", QPageSize(QPageSize::A6), QPageLayout::Landscape,
                                 CalcMode::Loans, kBillion, true},
+                      SheetCase{"A5LandscapeRates", QPageSize(QPageSize::A5),
+                                QPageLayout::Landscape, CalcMode::Rates, kBillion, true},
                       // Short custom paper: 400 and 300 points high.
                       SheetCase{"Wide400", QPageSize(QSizeF(842, 400), QPageSize::Point),
                                 QPageLayout::Portrait, CalcMode::Payments, kBillion, true},
