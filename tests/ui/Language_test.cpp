@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -90,6 +93,21 @@ TEST(InstalledLanguage, EnglishInstallsNothingAndALanguageGoesAgain) {
     }
     EXPECT_EQ(TfrmMain::tr("Calculate:"), source);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The file dialogs' Type column names a folder's type through Qt's own
+// texts, which Debian's French translation of Qt lacks.
+TEST(InstalledLanguage, FileDialogsNameAFoldersTypeInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* folder;
+    } cases[] = {{"", "Folder"}, {"de", "Verzeichnis"}, {"fr", "Dossier"}};
+    for (const auto& c : cases) {
+        const tellarby::InstalledLanguage language(QString::fromLatin1(c.language));
+        EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())),
+                  QString::fromUtf8(c.folder))
+            << c.language;
+    }
 }
 
 // What a person sees first in each language, written out.
