@@ -572,6 +572,11 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>:/about/banner.png</source>
+        <extracomment>The maker&apos;s banner whose motto is in this language</extracomment>
+        <translation>:/about/banner_fr.png</translation>
+    </message>
 </context>
 <context>
     <name>TFmPreview</name>

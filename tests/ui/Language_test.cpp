@@ -127,6 +127,7 @@ struct WindowCase {
     QString aboutTitle;            // the About box's title
     QString aboutFirstLine;        // its Label4
     QString aboutClose;            // its close button's name
+    QString aboutBanner;           // its banner, whose motto is lettering
     QString previewZoomOut;        // the preview's first button
     QString chartNote;             // the chart's first footer line
     QString scheduleTitle;         // the start of the schedule window's title
@@ -159,6 +160,7 @@ const WindowCase kEnglish = {
     QStringLiteral("Compliments of Brindlemoor Software"),
     QStringLiteral(" Brindlemoor Software creates highly customized financial calculators which"),
     QStringLiteral("Close"),
+    QStringLiteral(":/about/banner.png"),
     QStringLiteral(" Zoom &Out"),
     QStringLiteral("NOTE:  The calculations performed by The Tellarby are approximate and "
                    "provided solely for your interactive"),
@@ -196,6 +198,7 @@ const WindowCase kWindowCases[] = {
         QStringLiteral("Mit Empfehlung von Brindlemoor Software"),
         QStringLiteral(" Brindlemoor Software entwickelt maßgeschneiderte Finanzrechner, die die"),
         QStringLiteral("Schließen"),
+        QStringLiteral(":/about/banner_de.png"),
         QStringLiteral(" Ver&kleinern"),
         QStringLiteral("HINWEIS:  Die Berechnungen von The Tellarby sind Näherungswerte und "
                        "dienen allein Ihrer interaktiven"),
@@ -225,6 +228,7 @@ const WindowCase kWindowCases[] = {
         QStringLiteral("Avec les compliments de Brindlemoor Software"),
         QStringLiteral(" Brindlemoor Software crée des calculatrices financières sur mesure qui"),
         QStringLiteral("Fermer"),
+        QStringLiteral(":/about/banner_fr.png"),
         QStringLiteral(" &Réduire"),
         QStringLiteral("REMARQUE") + kNbsp +
             QStringLiteral(":  Les calculs effectués par The Tellarby sont approximatifs et "
@@ -286,6 +290,10 @@ TEST_P(TranslatedWindowTest, AboutBoxPreviewAndChartSpeakTheLanguage) {
     EXPECT_EQ(box.windowTitle(), c.aboutTitle);
     EXPECT_EQ(box.Label4->text(), c.aboutFirstLine);
     EXPECT_EQ(box.BtnClose->accessibleName(), c.aboutClose);
+    const QImage banner = QPixmap(c.aboutBanner).toImage();
+    ASSERT_FALSE(banner.isNull());
+    EXPECT_TRUE(box.Image1->pixmap().toImage() == banner)
+        << "not the banner " << c.aboutBanner.toStdString();
     // The maker's name and address are no words to translate.
     EXPECT_EQ(box.UrlLabel1->text(), QStringLiteral("www.brindlemoor.example"));
     EXPECT_EQ(FmPreview->bbZoomOut->text(), c.previewZoomOut);
