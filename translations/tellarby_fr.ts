@@ -210,6 +210,27 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>The loan must be above 0.</source>
@@ -550,6 +571,11 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>:/about/banner.png</source>
+        <extracomment>The maker&apos;s banner whose motto is in this language</extracomment>
+        <translation>:/about/banner_fr.png</translation>
     </message>
 </context>
 <context>

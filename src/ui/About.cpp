@@ -104,7 +104,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     Panel1->setGeometry(4, 6, 421, 226);
     Panel1->setFont(arial(11));
 
-    const QPixmap banner(QStringLiteral(":/about/banner.png"));
+    // The banner's motto is lettering in the picture, so each language has
+    // a picture of its own.
+    //: The maker's banner whose motto is in this language
+    const QPixmap banner(tr(":/about/banner.png"));
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(banner);

@@ -10,6 +10,20 @@ namespace tellarby {
 
 namespace {
 
+// Texts of Qt's own that its file dialogs show in the Type column. Debian's
+// French translation of Qt lacks them; ours carries them, in every language
+// for one list. Only lupdate reads this.
+struct QtText {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] constexpr QtText kQtTypeNames[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 // The languages are the translations built into the program.
 QString translationFile(const QString& language) {
     return QStringLiteral(":/i18n/tellarby_") + language + QStringLiteral(".qm");

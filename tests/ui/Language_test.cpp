@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -92,6 +95,21 @@ TEST(InstalledLanguage, EnglishInstallsNothingAndALanguageGoesAgain) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
+// The file dialogs' Type column names a folder's type through Qt's own
+// texts, which Debian's French translation of Qt lacks.
+TEST(InstalledLanguage, FileDialogsNameAFoldersTypeInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* folder;
+    } cases[] = {{"", "Folder"}, {"de", "Verzeichnis"}, {"fr", "Dossier"}};
+    for (const auto& c : cases) {
+        const tellarby::InstalledLanguage language(QString::fromLatin1(c.language));
+        EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())),
+                  QString::fromUtf8(c.folder))
+            << c.language;
+    }
+}
+
 // What a person sees first in each language, written out.
 struct WindowCase {
     const char* name;
@@ -109,6 +127,7 @@ struct WindowCase {
     QString aboutTitle;            // the About box's title
     QString aboutFirstLine;        // its Label4
     QString aboutClose;            // its close button's name
+    QString aboutBanner;           // its banner, whose motto is lettering
     QString previewZoomOut;        // the preview's first button
     QString chartNote;             // the chart's first footer line
     QString scheduleTitle;         // the start of the schedule window's title
@@ -141,6 +160,7 @@ const WindowCase kEnglish = {
     QStringLiteral("Compliments of Brindlemoor Software"),
     QStringLiteral(" Brindlemoor Software creates highly customized financial calculators which"),
     QStringLiteral("Close"),
+    QStringLiteral(":/about/banner.png"),
     QStringLiteral(" Zoom &Out"),
     QStringLiteral("NOTE:  The calculations performed by The Tellarby are approximate and "
                    "provided solely for your interactive"),
@@ -178,6 +198,7 @@ const WindowCase kWindowCases[] = {
         QStringLiteral("Mit Empfehlung von Brindlemoor Software"),
         QStringLiteral(" Brindlemoor Software entwickelt maßgeschneiderte Finanzrechner, die die"),
         QStringLiteral("Schließen"),
+        QStringLiteral(":/about/banner_de.png"),
         QStringLiteral(" Ver&kleinern"),
         QStringLiteral("HINWEIS:  Die Berechnungen von The Tellarby sind Näherungswerte und "
                        "dienen allein Ihrer interaktiven"),
@@ -207,6 +228,7 @@ const WindowCase kWindowCases[] = {
         QStringLiteral("Avec les compliments de Brindlemoor Software"),
         QStringLiteral(" Brindlemoor Software crée des calculatrices financières sur mesure qui"),
         QStringLiteral("Fermer"),
+        QStringLiteral(":/about/banner_fr.png"),
         QStringLiteral(" &Réduire"),
         QStringLiteral("REMARQUE") + kNbsp +
             QStringLiteral(":  Les calculs effectués par The Tellarby sont approximatifs et "
@@ -268,6 +290,10 @@ TEST_P(TranslatedWindowTest, AboutBoxPreviewAndChartSpeakTheLanguage) {
     EXPECT_EQ(box.windowTitle(), c.aboutTitle);
     EXPECT_EQ(box.Label4->text(), c.aboutFirstLine);
     EXPECT_EQ(box.BtnClose->accessibleName(), c.aboutClose);
+    const QImage banner = QPixmap(c.aboutBanner).toImage();
+    ASSERT_FALSE(banner.isNull());
+    EXPECT_TRUE(box.Image1->pixmap().toImage() == banner)
+        << "not the banner " << c.aboutBanner.toStdString();
     // The maker's name and address are no words to translate.
     EXPECT_EQ(box.UrlLabel1->text(), QStringLiteral("www.brindlemoor.example"));
     EXPECT_EQ(FmPreview->bbZoomOut->text(), c.previewZoomOut);
