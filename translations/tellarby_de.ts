@@ -208,6 +208,10 @@
         <source>A one-off payment needs an amount above 0.</source>
         <translation>Eine Sondertilgung braucht einen Betrag über 0.</translation>
     </message>
+    <message>
+        <source> year</source>
+        <translation> Jahr</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

@@ -208,6 +208,10 @@
         <source>A one-off payment needs an amount above 0.</source>
         <translation>Un paiement ponctuel doit avoir un montant supérieur à 0.</translation>
     </message>
+    <message>
+        <source> year</source>
+        <translation> an</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

@@ -131,7 +131,7 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     spnGoalYears = new QSpinBox(this);
     spnGoalYears->setObjectName(QStringLiteral("spnGoalYears"));
     spnGoalYears->setRange(1, 1);
-    spnGoalYears->setSuffix(tr(" years"));
+    showGoalYearsUnit(spnGoalYears->value());
     spnGoalYears->setAccessibleName(tr("Pay off in years"));
     btnGoal = makeButton(tr("F&ind Extra Payment"), QStringLiteral("btnGoal"),
                          tr("Find the extra payment that pays off in these years"), this);
@@ -161,6 +161,8 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
                 if (key == Qt::Key_Return || key == Qt::Key_Enter)
                     tellarby::atEdge([this] { addLump(); });
             });
+    connect(spnGoalYears, &QSpinBox::valueChanged, this,
+            [this](int years) { showGoalYearsUnit(years); });
     connect(btnGoal, &QPushButton::clicked, this,
             tellarby::edge([this] { Q_EMIT goalRequested(spnGoalYears->value()); }));
 
@@ -172,6 +174,11 @@ PlanInputs::PlanInputs(QWidget* parent) : QWidget(parent) {
     setTabOrder(btnAddLump, btnRemoveLump);
     setTabOrder(btnRemoveLump, spnGoalYears);
     setTabOrder(spnGoalYears, btnGoal);
+}
+
+// The box starts at 1, so one and more than one are all the forms our languages need here.
+void PlanInputs::showGoalYearsUnit(int years) {
+    spnGoalYears->setSuffix(years == 1 ? tr(" year") : tr(" years"));
 }
 
 QString PlanInputs::monthText(YearMonth month) {
@@ -219,6 +226,7 @@ void PlanInputs::showTerms(const tellarby::ScheduleTerms& terms,
     // The goal starts at the term itself, and then keeps what the user chose.
     if (!goalShown_) spnGoalYears->setValue(terms.years);
     goalShown_ = true;
+    showGoalYearsUnit(spnGoalYears->value());
     updateLumpMonthText();
 }
 

@@ -63,6 +63,7 @@ protected:
 
 private:
     void updateLumpMonthText();
+    void showGoalYearsUnit(int years);
 
     std::optional<tellarby::YearMonth> shownFirst_;
     bool goalShown_ = false;

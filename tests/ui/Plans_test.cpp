@@ -150,6 +150,7 @@ TEST_F(PlansTest, TheKeyboardAloneTakesADateAOneOffPaymentAndAGoal) {
     ASSERT_EQ(QApplication::focusWidget(), plan->spnGoalYears);
     QTest::keyClick(plan->spnGoalYears, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(plan->spnGoalYears, "15");
+    EXPECT_EQ(plan->spnGoalYears->text(), "15 years");
     QTest::keyClick(plan->spnGoalYears, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), plan->btnGoal);
     QTest::keyClick(plan->btnGoal, Qt::Key_Space);
@@ -304,6 +305,7 @@ TEST_F(PlansTest, ARefusedFirstPaymentLeavesTheScheduleAndTheFieldsAsTheyWere) {
 struct GoalCase {
     const char* name;
     int years;
+    const char* shown;  // the years as the box shows them
     Cents extraBefore;  // in the field before the goal is asked for
     Cents extra;        // what the goal finds
     int payments;
@@ -322,6 +324,7 @@ TEST_P(TheGoal, FillsTheExtraFieldAndSaysSo) {
     window->edtExtra->SetValue(static_cast<double>(c.extraBefore) / 100);
     window->edtExtraExit();
     window->plnInputs->spnGoalYears->setValue(c.years);
+    EXPECT_EQ(window->plnInputs->spnGoalYears->text(), c.shown);
     window->plnInputs->btnGoal->click();
     EXPECT_EQ(window->schedule().terms.extra, c.extra);
     EXPECT_EQ(tellarby::scaledFigure(window->edtExtra->Value(), 2), c.extra);
@@ -335,12 +338,12 @@ TEST_P(TheGoal, FillsTheExtraFieldAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Goals, TheGoal,
-    testing::Values(GoalCase{"FifteenYears", 15, 0, 21275, 180,
+    testing::Values(GoalCase{"FifteenYears", 15, "15 years", 0, 21275, 180,
                              "An extra $212.75 each month pays the loan off within 15 years."},
-                    GoalCase{"OneYear", 1, 0, 794686, 12,
+                    GoalCase{"OneYear", 1, "1 year", 0, 794686, 12,
                              "An extra $7,946.86 each month pays the loan off within 1 year."},
                     // The term itself needs nothing more, whatever the field held.
-                    GoalCase{"AlreadyMet", 30, 10000, 0, 360,
+                    GoalCase{"AlreadyMet", 30, "30 years", 10000, 0, 360,
                              "The loan is paid off within 30 years without an extra payment."}),
     [](const auto& info) { return std::string(info.param.name); });
 
