@@ -32,6 +32,9 @@ check text-table 0 '$100,000     $733.76  $751.27  $768.91  $786.70' --mode paym
 check zero-years 0 '$697.08' --years 0
 check math-failure 1 '' --mode rates --loan 0
 check_err math-failure '(rates mode: loan 0.00, years 30, payment 786.70; loan step 1000, payment step 75)'
+# Negative loans against a column that pays nothing have no rate: "n/a"
+# there, and the table is whole.
+check rates-no-rate 0 '($3,000)      n/a      n/a       n/a' --mode rates --loan 2000 --payment 150 --payment-step 50
 check bad-usage 2 '' --mode sideways
 check given-twice 2 '' --loan 1 --loan=2
 check_err given-twice '--loan: given more than once'
