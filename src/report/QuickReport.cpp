@@ -143,8 +143,8 @@ TQRShape::TQRShape(TQRBand* band, const QString& name, QRect bounds, TQRShapeTyp
 
 void TQRShape::print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) {
     const QRectF rect = deviceRect(bounds(), context.scale, origin);
-    const qreal penWidth = std::max<qreal>(1, PenWidth * context.scale);
-    QPen pen(PenColor, penWidth);
+    const qreal penWidth = std::max<qreal>(1, context.scale);  // one design pixel
+    QPen pen(Qt::black, penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
@@ -264,10 +264,6 @@ public:
         context.pageNumber = pageNumber();
         const QPointF origin(left_, y);
         QPainter& painter = *painters_.back();
-        if (band->Color != Qt::white)
-            painter.fillRect(
-                QRectF(origin, QSizeF(painter.device()->width(), band->Height * scale_)),
-                band->Color);
         for (TQRPrintable* printable : band->printables()) {
             if (printable->needsPageCount())
                 waiting_.push_back({printable, context, origin});

@@ -130,9 +130,8 @@ public:
     TQRShape(TQRBand* band, const QString& name, QRect bounds, TQRShapeType shape);
 
     TQRShapeType Shape;
-    int PenWidth = 1;  // design pixels
-    QColor PenColor = Qt::black;
-    // Rectangles have a clear brush: only the outline is drawn.
+    // Drawn with a black pen one design pixel wide; rectangles have a clear
+    // brush, so only the outline is drawn.
 
     void print(QPainter& painter, const TQRLayoutContext& context, QPointF origin) override;
 };
@@ -143,8 +142,7 @@ public:
     TQRBand(QObject* report, const QString& name, TQRBandType type, int height);
 
     TQRBandType BandType;
-    int Height;  // design pixels
-    QColor Color = Qt::white;
+    int Height;  // design pixels; bands are white, as the page is
     // Page header and page footer bands only. A footer's room is kept on
     // every page either way.
     TQRBandPages PrintOn = bpAllPages;

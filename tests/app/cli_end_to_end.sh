@@ -3,6 +3,7 @@
 # Every case sets its own locale (LC_ALL=C unless it says otherwise).
 set -u
 tool=$(realpath "$1")
+caller=${LC_ALL:-C}  # the locale this script was started under
 fail=0
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -32,6 +33,9 @@ check text-table 0 '$100,000     $733.76  $751.27  $768.91  $786.70' --mode paym
 check zero-years 0 '$697.08' --years 0
 check math-failure 1 '' --mode rates --loan 0
 check_err math-failure '(rates mode: loan 0.00, years 30, payment 786.70; loan step 1000, payment step 75)'
+# Negative loans against a column that pays nothing have no rate: "n/a"
+# there, and the table is whole.
+check rates-no-rate 0 '($3,000)      n/a      n/a       n/a' --mode rates --loan 2000 --payment 150 --payment-step 50
 check bad-usage 2 '' --mode sideways
 check given-twice 2 '' --loan 1 --loan=2
 check_err given-twice '--loan: given more than once'
@@ -50,6 +54,35 @@ for loc in de_DE.UTF-8 fr_FR.UTF-8; do
     [ "$point" = "$comma" ] || { echo "FAIL comma-$loc: differs from the same figures with '.'"; fail=1; }
     locale_=C
 done
+
+# Under the caller's own locale, when it is a regional one: the tables write
+# money with its separators, and the schedule's CSV and JSON stay plain.
+case $caller in
+    C | C.* | POSIX) ;;
+    *)
+        if ! has_locale "$caller"; then
+            echo "skip caller-$caller: locale not installed"
+        else
+            point=$(LC_ALL=$caller locale mon_decimal_point)
+            thousands=$(LC_ALL=$caller locale mon_thousands_sep)
+            locale_=$caller
+            check "caller-table-$caller" 0 "100${thousands}000" --mode payments
+            check "caller-payment-$caller" 0 "786${point}70" --mode payments
+            check "caller-schedule-$caller" 0 "88${point}84" --schedule --loan 1000 --years 1 --rate 12
+            locale_=C
+            for format in csv json; do
+                for by in --by-year ""; do
+                    # shellcheck disable=SC2086
+                    if [ "$(LC_ALL=$caller "$tool" --schedule --loan 1000 --years 1 --rate 12 $by --format $format)" != \
+                        "$(LC_ALL=C "$tool" --schedule --loan 1000 --years 1 --rate 12 $by --format $format)" ]; then
+                        echo "FAIL caller-plain-$format$by-$caller: differs from the C locale's"; fail=1
+                    fi
+                done
+                echo "ok caller-plain-$format-$caller"
+            done
+        fi
+        ;;
+esac
 
 # Standard output that takes nothing is a failure in every format.
 for format in text csv json; do
