@@ -266,6 +266,12 @@ void ScheduleWindow::showSchedule() {
         summaryForm_->insertRow(static_cast<int>(summaryRows_.size()), caption, value);
         summaryRows_.push_back({caption, value, line.caption});
     }
+    // New labels would be the window's last children, read after Close;
+    // a screen reader reads them first, in the order shown.
+    for (auto row = summaryRows_.rbegin(); row != summaryRows_.rend(); ++row) {
+        row->value->lower();
+        row->caption->lower();
+    }
     if (schedule_.saved) {
         lblSaved->setText(tr("Months saved: %1").arg(schedule_.saved->months) + QLatin1Char('\n') +
                           tr("Interest saved: %1")

@@ -581,6 +581,34 @@ TEST_F(ScheduleWindowTest, AScreenReaderReadsEachFigureWithItsCaptionAndTheSavin
     EXPECT_FALSE(read.contains(QStringLiteral("Saved by the extra payment")));
 }
 
+// A screen reader reads the window in the order of its children: the
+// summary first, as it is shown, and not after Close.
+TEST_F(ScheduleWindowTest, AScreenReaderReadsTheSummaryFirstAndInItsOrder) {
+    ScheduleWindow* window = openCentre();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->edtExtra, "200");
+    QTest::keyClick(window->edtExtra, Qt::Key_Return);  // a new summary
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
+    QStringList names;
+    for (int i = 0; i < tree->childCount(); ++i) names << tree->child(i)->text(QAccessible::Name);
+    const QStringList captions{QStringLiteral("Loan:"),
+                               QStringLiteral("Rate:"),
+                               QStringLiteral("Term:"),
+                               QStringLiteral("Payment:"),
+                               QStringLiteral("Number of payments:"),
+                               QStringLiteral("Total paid:"),
+                               QStringLiteral("Total interest:"),
+                               QStringLiteral("Extra each month")};
+    qsizetype previous = -1;
+    for (const QString& caption : captions) {
+        const auto at = std::find_if(names.begin(), names.end(),
+                                     [&](const QString& name) { return name.startsWith(caption); });
+        ASSERT_NE(at, names.end()) << caption.toStdString();
+        EXPECT_GT(at - names.begin(), previous) << caption.toStdString();
+        previous = at - names.begin();
+    }
+}
+
 // The name typed in the dialog, and the file the schedule goes to.
 struct CsvName {
     const char* typed;
