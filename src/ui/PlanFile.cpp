@@ -15,10 +15,25 @@ namespace {
 // A plan is a few hundred bytes; anything far larger is some other file.
 constexpr qint64 kLargestPlan = 1 << 20;
 
+// Enough of a name from the file to recognise it; all of a path.
+constexpr qsizetype kShownKey = 40;
+constexpr qsizetype kShownPath = 160;
+
+// Text from outside (a path, a key read from the file) as a message shows
+// it: control characters as U+FFFD, and a long text cut with an ellipsis,
+// so that a foreign file cannot make the message unreadable or unbounded.
+QString shownInMessage(const QString& text, qsizetype limit) {
+    QString shown;
+    for (const QChar c : text.left(limit))
+        shown += c.category() == QChar::Other_Control ? QChar(QChar::ReplacementCharacter) : c;
+    if (text.size() > limit) shown += QChar(0x2026);
+    return shown;
+}
+
 void cannotOpen(const QString& fileName, const QString& reason) {
     messageService().information(
         QCoreApplication::translate("PlanFile", "The plan %1 could not be opened: %2")
-            .arg(fileName, reason));
+            .arg(shownInMessage(fileName, kShownPath), reason));
 }
 
 }  // namespace
@@ -48,7 +63,7 @@ std::optional<PaymentSchedule> readPlanFile(const QString& fileName) {
     } catch (const PlanError& e) {
         QString reason = QCoreApplication::translate(e.context(), e.text().c_str());
         if (reason.contains(QLatin1String("%1")))
-            reason = reason.arg(QString::fromStdString(e.argument()));
+            reason = reason.arg(shownInMessage(QString::fromStdString(e.argument()), kShownKey));
         cannotOpen(fileName, reason);
     } catch (const ScheduleError& e) {
         cannotOpen(fileName, ScheduleWindow::refusal(e));

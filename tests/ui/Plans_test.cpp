@@ -486,7 +486,12 @@ TEST_P(ABadPlan, SaysWhyAndChangesNothing) {
         EXPECT_TRUE(
             message.startsWith(QStringLiteral("The plan %1 could not be opened: ").arg(file)))
             << message.toStdString();
-        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+        // Whatever the file holds, the message stays short and shows no control character.
+        EXPECT_LT(message.size(), file.size() + 200) << message.toStdString();
+        EXPECT_FALSE(std::any_of(message.begin(), message.end(), [](QChar ch) {
+            return ch.category() == QChar::Other_Control;
+        })) << message.toStdString();
     }
 }
 
@@ -509,19 +514,25 @@ QByteArray replaced(const char* from, const char* to) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, ABadPlan,
-    testing::Values(BadPlanCase{"Missing", {}, "No such file"},
-                    BadPlanCase{"CutShort", kGoodPlan.left(60), "JSON"},
-                    BadPlanCase{"Foreign", replaced("tellarby-plan", "spreadsheet"),
-                                "is not a Tellarby plan"},
-                    BadPlanCase{"Newer", replaced("\"version\": 1", "\"version\": 2"),
-                                "newer version of Tellarby"},
-                    BadPlanCase{"LumpOutsideTheTerm", replaced("\"month\": 6", "\"month\": 13"),
-                                "month must lie within the term"},
-                    // The reason names the key it is about.
-                    BadPlanCase{"KeyMissing", replaced("  \"extra\": 0.00,\n", ""),
-                                "the key \"extra\" is missing"},
-                    BadPlanCase{"NotCovered", replaced("88.85", "9.00"),
-                                "The payment does not cover the first month's interest."}),
+    testing::Values(
+        BadPlanCase{"Missing", {}, "No such file"},
+        BadPlanCase{"CutShort", kGoodPlan.left(60), "JSON"},
+        BadPlanCase{"Foreign", replaced("tellarby-plan", "spreadsheet"), "is not a Tellarby plan"},
+        BadPlanCase{"Newer", replaced("\"version\": 1", "\"version\": 2"),
+                    "newer version of Tellarby"},
+        BadPlanCase{"LumpOutsideTheTerm", replaced("\"month\": 6", "\"month\": 13"),
+                    "month must lie within the term"},
+        // The reason names the key it is about.
+        BadPlanCase{"KeyMissing", replaced("  \"extra\": 0.00,\n", ""),
+                    "the key \"extra\" is missing"},
+        // A key from the file is shown safely: controls replaced, a long one cut.
+        BadPlanCase{"ControlsInAKey", replaced("\"extra\"", "\"\\u001b[2J\\nextra\""),
+                    "the key \"\uFFFD[2J\uFFFDextra\" is not known"},
+        BadPlanCase{"LongKey",
+                    replaced("\"extra\"", ("\"" + std::string(100000, 'k') + "\"").c_str()),
+                    "the key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\u2026"},
+        BadPlanCase{"NotCovered", replaced("88.85", "9.00"),
+                    "The payment does not cover the first month's interest."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlansTest, APlanNamedAtStartOpensBesideTheMainWindow) {
