@@ -311,6 +311,13 @@ ScheduleTerms anyTerms(FuzzInput& in) {
     t.rateMilli = in.take<std::int64_t>();
     t.years = in.take<std::int16_t>();
     t.extra = in.takeInt(0, 1) == 0 ? 0 : in.take<Cents>();
+    // Now and then a rate that puts the first month's interest within a factor
+    // of three of 2^62, where a run that fits and one that does not lie close.
+    if (in.takeInt(0, 3) == 0 && t.loan > 0) {
+        const long double rate = std::ldexp(1.0L, 62) * std::exp2(in.takeInt(-160, 160) / 100.0L) *
+                                 1.2e6L / static_cast<long double>(t.loan);
+        if (rate < 9e18L) t.rateMilli = std::llround(rate);
+    }
     return t;
 }
 
