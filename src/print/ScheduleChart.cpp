@@ -12,7 +12,8 @@ namespace {
 // Mid tones, clear against a light and a dark base alike; the line, the
 // labels and the rules take the palette's text colour.
 const QColor kPrincipal(0x4a, 0x7e, 0xbb);
-const QColor kInterest(0xe8, 0x9a, 0x3c);
+// Each series stands out at 3:1 or more from a white and from a dark base.
+const QColor kInterest(0xd2, 0x78, 0x1e);
 const QColor kLump(0x2e, 0x8b, 0x57);
 
 bool hasLumps(const tellarby::PaymentSchedule& schedule) {

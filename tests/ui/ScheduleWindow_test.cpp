@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "ScheduleCommand.h"
@@ -694,22 +696,43 @@ TEST_F(ScheduleWindowTest, SavingWhereItCannotSaysSoAndLeavesNoFile) {
     EXPECT_TRUE(messages.messages[0].startsWith("The schedule could not be saved to "));
 }
 
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1 (the same) to 21 (black on white).
+double contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 TEST_F(ScheduleWindowTest, ThePictureShowsBalanceInterestAndPrincipal) {
     computeTable();
     ScheduleWindow* window = frmMain->openSchedule(4, 6);
     ASSERT_NE(window, nullptr);
     const QImage picture = window->pbxChart->grab().toImage();
+    constexpr QRgb kInterestBars = 0xd2781e, kPrincipalBars = 0x4a7ebb;
     int interest = 0, principal = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb p = picture.pixel(x, y) & 0xffffff;
-            interest += p == 0xe89a3c;
-            principal += p == 0x4a7ebb;
+            interest += p == kInterestBars;
+            principal += p == kPrincipalBars;
         }
     }
     // Early years pay mostly interest, the last ones mostly principal: both show.
     EXPECT_GT(interest, 100);
     EXPECT_GT(principal, 100);
+    // Bars that stand out from a light and from a dark base (3:1, as for any
+    // graphic a reader needs).
+    for (const QRgb base : {QRgb{0xffffff}, QRgb{0x1e1e1e}}) {
+        EXPECT_GE(contrast(kInterestBars, base), 3.0) << std::hex << base;
+        EXPECT_GE(contrast(kPrincipalBars, base), 3.0) << std::hex << base;
+    }
 }
 
 // The picture on the palette's base in its text colour, so a dark theme
