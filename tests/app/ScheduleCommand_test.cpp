@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/RegionalFixtures.h"
+
 namespace {
 
 using namespace tellarby;
@@ -269,12 +271,7 @@ TEST(ScheduleCommand, FiguresTakeTheRegionalDecimalSeparatorAsWellAsAPoint) {
 }
 
 TEST(ScheduleCommand, TextFollowsTheRegionalMoneyFormatCsvAndJsonDoNot) {
-    RegionalSettings german;
-    german.currencySymbol = "€";
-    german.thousandSeparator = ".";
-    german.decimalSeparator = ",";
-    german.positiveCurrencyFormat = 3;
-    german.negativeCurrencyFormat = 8;
+    const RegionalSettings& german = tellarby::fixtures::kGerman;
     std::ostringstream out, err;
     ASSERT_EQ(runTableCommand(withSchedule(loanAnd({})), out, err, german), 0);
     EXPECT_NE(out.str().find("Loan            100.000,00 €\nRate            8,750%\n"),

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <streambuf>
 
+#include "support/RegionalFixtures.h"
+
 namespace {
 
 using namespace tellarby;
@@ -21,9 +23,8 @@ Outcome run(std::vector<std::string> args,
     return {code, out.str(), err.str()};
 }
 
-// As the regional settings reader maps de_DE.UTF-8 and fr_FR.UTF-8.
-const RegionalSettings kGerman{"€", 3, 8, ".", ","};
-const RegionalSettings kFrench{"€", 3, 8, "\u202f", ","};
+using tellarby::fixtures::kFrench;
+using tellarby::fixtures::kGerman;
 
 // Standard output on a full disk: takes nothing.
 class FullBuffer : public std::streambuf {

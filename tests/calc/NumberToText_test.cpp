@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RegionalFixtures.h"
+
 using tellarby::FloatFormat;
 using tellarby::NumberToText;
 using tellarby::RegionalSettings;
@@ -140,12 +142,12 @@ TEST(NumberToText, AllCurrencyFormats) {
 }
 
 TEST(NumberToText, GermanSeparatorsAndSymbol) {
-    RegionalSettings de{"€", 3, 8, ".", ","};
+    const RegionalSettings& de = tellarby::fixtures::kGerman;
     EXPECT_EQ("1.234,56 €", NumberToText(1234.56L, FloatFormat::Currency, 10, 2, de));
     EXPECT_EQ("-1.234,56 €", NumberToText(-1234.56L, FloatFormat::Currency, 10, 2, de));
     EXPECT_EQ("8,75", NumberToText(8.75L, FloatFormat::General, 5, 0, de));
     EXPECT_EQ("1234,560", NumberToText(1234.56L, FloatFormat::Fixed, 10, 3, de));
-    RegionalSettings fr{"€", 3, 8, "\u202f", ","};
+    const RegionalSettings& fr = tellarby::fixtures::kFrench;
     EXPECT_EQ("100\u202f000 €", NumberToText(100000, FloatFormat::Currency, 10, 0, fr));
 }
 

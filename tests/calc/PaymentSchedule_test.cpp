@@ -9,6 +9,7 @@
 
 #include "calc/NumberToText.h"
 #include "calc/SpreadTable.h"
+#include "support/RegionalFixtures.h"
 
 namespace {
 
@@ -250,14 +251,8 @@ TEST(ScaledFigure, TakesTheDisplayFormOfTheField) {
 
 // The schedule's texts and the grid's agree: same symbol, grouping and patterns.
 TEST(MoneyFormat, MatchesTheGridsCurrencyTextsExactly) {
-    RegionalSettings german;
-    german.currencySymbol = "€";
-    german.thousandSeparator = ".";
-    german.decimalSeparator = ",";
-    german.positiveCurrencyFormat = 3;
-    german.negativeCurrencyFormat = 8;
-    RegionalSettings french = german;
-    french.thousandSeparator = "\u202f";
+    const RegionalSettings& german = tellarby::fixtures::kGerman;
+    const RegionalSettings& french = tellarby::fixtures::kFrench;
     for (int negativeFormat = 0; negativeFormat <= 15; ++negativeFormat) {
         for (const RegionalSettings& base : {RegionalSettings::unitedStates(), german, french}) {
             RegionalSettings settings = base;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/ScheduleCsv.h"
+#include "support/RegionalFixtures.h"
 
 namespace {
 
@@ -150,12 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCsv,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScheduleRows, MatchTheirColumnsInTheRegionalFormat) {
-    RegionalSettings german;
-    german.currencySymbol = "€";
-    german.thousandSeparator = ".";
-    german.decimalSeparator = ",";
-    german.positiveCurrencyFormat = 3;
-    german.negativeCurrencyFormat = 8;
+    const RegionalSettings& german = tellarby::fixtures::kGerman;
     const MoneyFormat money(german);
     const PaymentSchedule s = computeSchedule(fromDecember());
     std::vector<std::string> headings;
