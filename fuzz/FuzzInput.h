@@ -24,6 +24,11 @@ public:
         const auto raw = take<std::uint8_t>();
         return lo + static_cast<int>(raw % static_cast<unsigned>(hi - lo + 1));
     }
+    // Log-uniform between 10^lo and 10^hi, from 16 bits.
+    double takeLogUniform(double lo, double hi) {
+        const double t = take<std::uint16_t>() / 65535.0;
+        return std::pow(10.0, lo + t * (hi - lo));
+    }
     // Any finite 80-bit value (the unused padding bytes are ignored).
     long double takeFiniteExtended() {
         long double v = take<long double>();

@@ -1,9 +1,11 @@
 // Money settings for fuzz targets, and taking a grid text's decorations off.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "calc/DisplayForm.h"
 #include "calc/RegionalSettings.h"
 
 // United States (0), German (1) or French (2) money settings.
@@ -16,6 +18,13 @@ inline tellarby::RegionalSettings settingsFor(int which) {
     s.decimalSeparator = ",";
     s.thousandSeparator = which == 1 ? "." : "\u202f";
     return s;
+}
+
+// A figure as its entry field holds it: formatted with its decimals, read
+// back; anything not finite or beyond 1e30 as 0.
+inline double entryField(double v, int decimals) {
+    if (!std::isfinite(v) || std::fabs(v) > 1e30) v = 0;
+    return tellarby::parseDisplay(tellarby::formatDisplay(v, decimals, "."), ".");
 }
 
 inline void eraseAll(std::string& s, const std::string& what) {

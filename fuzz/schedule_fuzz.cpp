@@ -265,12 +265,6 @@ UNTRACED std::optional<PaymentSchedule> checkedSchedule(const ScheduleTerms& t) 
     return s;
 }
 
-// Log-uniform between 10^lo and 10^hi, from 16 bits.
-double logUniform(FuzzInput& in, double lo, double hi) {
-    const double t = in.take<std::uint16_t>() / 65535.0;
-    return std::pow(10.0, lo + t * (hi - lo));
-}
-
 // Terms as a person would enter them: mostly a loan from $1 to $100 million, a rate
 // up to 30 %, a term mostly of 1 to 40 years, and a payment near the level
 // payment for them (sometimes too small, sometimes far above).
@@ -278,8 +272,8 @@ ScheduleTerms typedTerms(FuzzInput& in) {
     ScheduleTerms t;
     // Now and then a loan near the end of 64 bits of cents, where the run
     // compared for the savings may not fit while the schedule does.
-    t.loan =
-        std::llround(in.takeInt(0, 15) == 0 ? logUniform(in, 10, 18.9) : logUniform(in, 2, 10));
+    t.loan = std::llround(in.takeInt(0, 15) == 0 ? in.takeLogUniform(10, 18.9)
+                                                 : in.takeLogUniform(2, 10));
     const int rateKind = in.takeInt(0, 31);
     t.rateMilli = rateKind == 0   ? 0
                   : rateKind == 1 ? -static_cast<int>(in.take<std::uint16_t>() % 5001)
@@ -290,7 +284,7 @@ ScheduleTerms typedTerms(FuzzInput& in) {
     const double level = i == 0 ? t.loan / n : t.loan * i / -std::expm1(-n * std::log1p(i));
     switch (in.takeInt(0, 7)) {
         case 0:  // far from it either way
-            t.payment = std::llround(level * logUniform(in, -2, 2));
+            t.payment = std::llround(level * in.takeLogUniform(-2, 2));
             break;
         case 1:  // just about the first month's interest
             t.payment = std::llround(t.loan * i) + in.takeInt(-3, 3);
@@ -299,7 +293,7 @@ ScheduleTerms typedTerms(FuzzInput& in) {
             t.payment = std::llround(level) + in.takeInt(-20, 20);
             break;
     }
-    if (in.takeInt(0, 1) == 1) t.extra = std::llround(t.loan * logUniform(in, -6, 0));
+    if (in.takeInt(0, 1) == 1) t.extra = std::llround(t.loan * in.takeLogUniform(-6, 0));
     return t;
 }
 
@@ -335,7 +329,7 @@ void addPlans(FuzzInput& in, ScheduleTerms& t, bool any) {
         if (any || in.takeInt(0, 15) == 0) {
             l.amount = in.takeInt(0, 1) == 0 ? in.take<Cents>() : in.takeInt(-2, 2);
         } else {
-            l.amount = std::llround(static_cast<double>(t.loan) * logUniform(in, -4, 0.3));
+            l.amount = std::llround(static_cast<double>(t.loan) * in.takeLogUniform(-4, 0.3));
         }
         t.lumps.push_back(l);
     }
@@ -454,20 +448,15 @@ void checkCell(FuzzInput& in) {
     f.rateStep = in.takeInt(0, 8);
     f.paymentStep = in.takeInt(0, 8);
     if (typed) {
-        f.loanValue = parseDisplay(formatDisplay(logUniform(in, 0, 8), 2, "."), ".");
+        f.loanValue = entryField(in.takeLogUniform(0, 8), 2);
         f.yearsValue = in.takeInt(-1, 60);
-        f.rateValue =
-            parseDisplay(formatDisplay(in.take<std::uint16_t>() / 65535.0 * 40, 3, "."), ".");
-        f.paymentValue = parseDisplay(formatDisplay(logUniform(in, 0, 6), 2, "."), ".");
+        f.rateValue = entryField(in.take<std::uint16_t>() / 65535.0 * 40, 3);
+        f.paymentValue = entryField(in.takeLogUniform(0, 6), 2);
     } else {
-        auto field = [](double v, int decimals) {
-            if (!std::isfinite(v) || std::fabs(v) > 1e30) v = 0;
-            return parseDisplay(formatDisplay(v, decimals, "."), ".");
-        };
-        f.loanValue = field(in.take<double>(), 2);
-        f.yearsValue = field(in.take<double>(), 0);
-        f.rateValue = field(in.take<double>(), 3);
-        f.paymentValue = field(in.take<double>(), 2);
+        f.loanValue = entryField(in.take<double>(), 2);
+        f.yearsValue = entryField(in.take<double>(), 0);
+        f.rateValue = entryField(in.take<double>(), 3);
+        f.paymentValue = entryField(in.take<double>(), 2);
     }
     const int column = in.takeInt(0, 8), row = in.takeInt(0, 12);
     const SpreadFigures entered = f;

@@ -37,12 +37,6 @@ namespace {
     std::abort();
 }
 
-// A figure as its entry field holds it: formatted with its decimals, read back.
-double field(double v, int decimals) {
-    if (!std::isfinite(v) || std::fabs(v) > 1e30) v = 0;
-    return parseDisplay(formatDisplay(v, decimals, "."), ".");
-}
-
 // Reads a grid text back as a number: blanks, the currency symbol, "%", the
 // thousands separator and the signs of the negative formats taken off.
 long double readBack(std::string text, const RegionalSettings& s) {
@@ -106,12 +100,6 @@ struct Recording : CellSink {
     }
 };
 
-// Log-uniform between 10^lo and 10^hi, from 16 bits.
-double logUniform(FuzzInput& in, double lo, double hi) {
-    const double t = in.take<std::uint16_t>() / 65535.0;
-    return std::pow(10.0, lo + t * (hi - lo));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -125,15 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.rateStep = in.takeInt(0, 8);
     f.paymentStep = in.takeInt(0, 8);
     if (typed) {
-        f.loanValue = field(logUniform(in, 0, 8), 2);
+        f.loanValue = entryField(in.takeLogUniform(0, 8), 2);
         f.yearsValue = in.takeInt(1, 100);
-        f.rateValue = field(in.take<std::uint16_t>() / 65535.0 * 50, 3);
-        f.paymentValue = field(logUniform(in, 0, 6), 2);
+        f.rateValue = entryField(in.take<std::uint16_t>() / 65535.0 * 50, 3);
+        f.paymentValue = entryField(in.takeLogUniform(0, 6), 2);
     } else {
-        f.loanValue = field(in.take<double>(), 2);
-        f.yearsValue = field(in.take<double>(), 0);
-        f.rateValue = field(in.take<double>(), 3);
-        f.paymentValue = field(in.take<double>(), 2);
+        f.loanValue = entryField(in.take<double>(), 2);
+        f.yearsValue = entryField(in.take<double>(), 0);
+        f.rateValue = entryField(in.take<double>(), 3);
+        f.paymentValue = entryField(in.take<double>(), 2);
     }
 
     // What the table will work from, formed here on its own.
